@@ -1,0 +1,40 @@
+# Two commands for a fresh machine: `make run` plays the game, `make test` runs every test.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+RELEASE_DIR := build/release
+DEBUG_DIR := build/debug
+
+.PHONY: run test deps release debug tsan bench lint fuzz clean
+
+deps:
+	@./scripts/install-deps
+
+release: deps
+	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+run: release
+	@cd $(RELEASE_DIR)/bin && ./morvane
+
+debug: deps
+	@cmake -S . -B $(DEBUG_DIR) -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON -DMORVANE_WERROR=ON >/dev/null
+	@cmake --build $(DEBUG_DIR) -j $(JOBS)
+
+test: debug
+	@cd $(DEBUG_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+tsan: deps
+	@cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_TSAN=ON >/dev/null
+	@cmake --build build/tsan -j $(JOBS)
+	@cd build/tsan && ctest --output-on-failure -L engine --timeout 600
+
+bench: release
+	@for b in $(RELEASE_DIR)/bin/*_bench; do [ -x "$$b" ] && "$$b"; done
+
+lint:
+	@./scripts/lint
+
+fuzz: deps
+	@./scripts/fuzz 60
+
+clean:
+	rm -rf build

@@ -1,0 +1,1 @@
+// Placeholder translation unit for a folder library that has no units yet.

@@ -1,0 +1,101 @@
+#pragma once
+// Controls of the headless backend, for tests and the display-less demo. The backend owns real
+// frame buffers and draws real text; time is virtual and only moves when told to, frame passes
+// run when virtual time reaches them, and every outward effect is recorded.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+
+namespace headless {
+
+// Forgets every window, message, recording and key state, and sets the clock to `startMs`.
+// Call between tests; fails an assertion if a frame thread is still running.
+void Reset(uint32_t startMs = 1000);
+
+// ---- Time and frame passes ----
+// Moves virtual time forward by ms, running each frame pass whose time comes within it, in
+// order (a pass that asks for a wait of w runs again w ms later; a wait of 0 counts as 1 ms).
+void Advance(uint32_t ms);
+// Runs one frame pass now, without moving time. False when no frame thread is running.
+bool RunFramePass();
+// Sets the clock (it may wrap).
+void SetTime(uint32_t ms);
+// Real time: the clock follows the system's steady clock and StartFrameThread starts a real
+// thread (used by the ThreadSanitizer tests). Takes effect for the next StartFrameThread.
+void UseRealTime(bool real);
+
+// ---- Messages ----
+// Dispatches queued messages until the queue is empty (messages posted meanwhile included).
+// Returns the number dispatched; stops early at WM_QUIT, which stays recorded in QuitCode().
+int DrainMessages();
+// Posted messages not yet dispatched.
+std::vector<plat::Msg> PendingMessages();
+// The exit code of the WM_QUIT taken, or -1 when none has been.
+int QuitCode();
+// With an empty queue, GetMessage advances time to the next frame pass and runs it, so that a
+// program's message loop makes progress without input. After this many ms of virtual time it
+// posts WM_QUIT (0 means never); used by the demo.
+void SetIdleQuitAfter(uint32_t ms);
+
+// ---- Input, as the system would deliver it ----
+void SetKeyDown(int vk, bool down);
+// Delivers the translated messages for a key press or release to the active window
+// (WM_KEYDOWN/WM_KEYUP, and WM_CHAR for a printable key when pressed), through the queue.
+void PressKey(int vk);
+void ReleaseKey(int vk);
+void TypeChar(char ch);
+// Mouse at client coordinates of `window` (device pixels): WM_MOUSEMOVE, button messages, the
+// WM_NCHITTEST question before a left press, and a drag when it is answered with HTCAPTION.
+void MouseMove(plat::HWND window, int x, int y);
+void MouseDown(plat::HWND window, int button, int x, int y);  // button 1 left, 2 right, 4 middle
+void MouseUp(plat::HWND window, int button, int x, int y);
+void Click(plat::HWND window, int x, int y);
+// The user asks the window to close (Alt+F4): WM_CLOSE through the queue.
+void RequestClose(plat::HWND window);
+// The user drags the window's edge (WM_SIZING with the proposed outer rectangle, then the
+// resize and WM_SIZE with SIZE_RESTORED).
+void DragEdge(plat::HWND window, int edge, plat::Rect proposedOuter);
+
+// ---- What the program did ----
+struct Presentation {
+  plat::HWND window;
+  plat::Rect rect;  // client rectangle copied; the whole client area for a stretched present
+  bool stretched;
+};
+std::vector<Presentation> Presentations();
+void ClearPresentations();
+// The picture on the "screen" of a window: every presentation so far, composed.
+const plat::FrameBuffer* ScreenOf(plat::HWND window);
+// Writes a buffer as an 8-bit RGB PNG. False on failure.
+bool WritePng(const plat::FrameBuffer& buffer, const std::string& path);
+// Reads a PNG into a buffer. False on failure.
+bool ReadPng(const std::string& path, plat::FrameBuffer& out);
+
+struct SoundRecord {
+  uint32_t timeMs;
+  size_t bytes;       // size of the WAV data, or 0 for a file
+  std::string file;   // the file's path, or empty for data
+};
+std::vector<SoundRecord> SoundsPlayed();
+std::vector<std::string> UrlsOpened();
+struct MessageBoxRecord {
+  std::string text, caption;
+};
+std::vector<MessageBoxRecord> MessageBoxes();
+struct RegionRecord {
+  plat::Rect rect;
+  int cw, ch;
+};
+// The region of the window, if one was set.
+bool RegionOf(plat::HWND window, RegionRecord& out);
+// Every window alive, in creation order.
+std::vector<plat::HWND> Windows();
+// Overrides of system values for tests.
+void SetScreenSize(int w, int h);
+void SetExecutablePath(const std::string& path);
+void SetLocalDate(plat::Date date);
+
+}  // namespace headless
