@@ -1,0 +1,165 @@
+#pragma once
+// OWindow: a top-level window of the engine. It has a fixed logical (design) size, its own 24-bit
+// frame buffer of that size, lists of top-level objects and controls, a frame rate, and the
+// state that composes its picture from change records and routes input to its controls.
+//
+// Windows are created with new and deleted only by their own Close.
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Area.h"
+#include "engine/Ograph.h"
+#include "engine/platform/Platform.h"
+
+class OControl;
+
+// Display set order: one record per object, by the object's identity.
+struct NotifyByObject {
+  bool operator()(const OGraphNotify& a, const OGraphNotify& b) const { return a < b; }
+};
+
+// The engine's window procedure, shared by every window.
+plat::LRESULT EngineWindowProc(plat::HWND hwnd, plat::UINT message, plat::WPARAM wparam,
+                               plat::LPARAM lparam);
+
+class OWindow {
+ public:
+  // Reads the creation parameters (NextBackground, NextStyle, NextWidth, NextHeight). A window
+  // with an owner is modal: the owner is disabled until this window closes. Check Failed.
+  explicit OWindow(OWindow* owner = nullptr);
+  OWindow(const OWindow&) = delete;
+  OWindow& operator=(const OWindow&) = delete;
+
+  // ---- Virtual operations, in slot order -------------------------------------------------
+ protected:
+  virtual ~OWindow();
+
+ public:
+  // Starts ticking and drawing; screens build their scene first. False: a screen's clips failed.
+  virtual bool Open();
+  // Destroys every object of the scene and leaves an empty, paused window.
+  virtual bool DestroyScene();
+  virtual plat::LRESULT HandleMessage(plat::HWND hwnd, plat::UINT message, plat::WPARAM wparam,
+                                      plat::LPARAM lparam);
+  // Asked on a close request from outside; leave allow true to let the window close.
+  virtual void OnClose(bool& allow);
+  virtual void Tick(uint32_t now);
+  virtual void OnCaptureLost();
+  // Coordinates are logical. Keys are virtual-key codes; 1, 2, 4 are the mouse buttons.
+  virtual void OnMouseMove(int32_t x, int32_t y);
+  virtual void OnKeyDown(int key, int32_t x, int32_t y);
+  virtual void OnKeyUp(int key, int32_t x, int32_t y);
+  virtual void OnChar(char ch);
+  // Records a change of `object` (under the top-level `root`) for the next Redraw.
+  virtual void InvalidateArea(OGraph* root, OGraph* object, bool hiding, const Area& area);
+  virtual void OnControlNotify(OControl* sender, uint16_t code);
+
+  // ---- Scene and window operations (Owindow.cpp) -------------------------------------------
+  void AddObject(OGraph* object);
+  void RemoveObject(OGraph* object);
+  void SetTitle(const std::string& text);
+  void SetDragArea(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void MoveWindowTo(double x, double y);
+  void CentreOnScreen(int32_t shift);
+  void ResizeClient(double w, double h);
+  void ShowMinimized(bool restore);
+  void PollKeys();
+  // Mouse position in logical coordinates, truncated.
+  plat::Point CursorPosition() const;
+  // Enables or disables `window` for input; enabling also makes it the active window.
+  static void Activate(OWindow* window, bool disable);
+  // The only way a window object is deleted; `this` is gone afterwards.
+  void Close();
+
+  // ---- Composition (OwindowCompose.cpp) --------------------------------------------------
+  // Processes the change records and dirty rectangles and presents them; full repaints all.
+  void Redraw(bool full = false);
+  // Adds an area to DirtyRects, split so that no two rectangles overlap.
+  void AddDirtyRect(const Area& area);
+  // Paints a logical rectangle of the buffer in use with the background.
+  void ClearRect(const plat::Rect& rect);
+  // Scaled mode: the client size differs from the logical size, and every drawing routine
+  // writes into ScaledBuffer at client scale instead of into FrameBuffer.
+  bool ScaledMode() const;
+  // The buffer that Draw writes into: ScaledBuffer in scaled mode, else FrameBuffer.
+  plat::FrameBuffer& DrawBuffer();
+  // A logical rectangle in the pixels of the buffer in use (scaled and rounded in scaled mode).
+  plat::Rect ToBufferRect(const plat::Rect& logical) const;
+  // The window's background colour, 0x00BBGGRR.
+  uint32_t BackgroundColour() const { return Background; }
+
+  // ---- Input routing (OwindowInput.cpp) ----------------------------------------------------
+  void SetHotControl(OControl* control);
+  void SetFocusControl(OControl* control);
+  void FocusNextControl();
+
+  // ---- Fields, in declared order ---------------------------------------------------------
+  uint32_t LastTick = 0;
+  std::array<int16_t, plat::kVirtualKeyCount> KeyState{};
+  std::string TitleText;
+  plat::Rect DragArea;
+  std::vector<plat::Rect> DirtyRects;              // never overlapping, logical pixels
+  std::vector<OGraphNotify> Pending;               // changes in arrival order
+  std::set<OGraphNotify, NotifyByObject> Display;  // what is on screen, one record per object
+  bool HasFocus = false;
+  double ScaleX = 1.0;
+  double ScaleY = 1.0;
+  int32_t OuterWidth = 0;
+  int32_t OuterHeight = 0;
+  int32_t ClientWidth = 0;
+  int32_t ClientHeight = 0;
+  double LogicalWidth = 0;
+  double LogicalHeight = 0;
+  OWindow* Owner = nullptr;
+  int32_t StyleFlags = 0;
+  bool Closing = false;
+  std::vector<OGraph*> Objects;
+  std::vector<OControl*> Controls;
+  OControl* FocusControl = nullptr;
+  OControl* HotControl = nullptr;
+  bool Disabled = false;
+  bool Failed = true;
+  bool QuitOnClose = false;
+
+  // Frame buffer resources.
+  plat::FrameBuffer FrameBuffer;       // logical size
+  plat::FrameBuffer ScaledBuffer;      // client size; empty until the first resize
+  std::vector<uint8_t> BackgroundRow;  // stride + 3 bytes of the background pixel
+  std::vector<uint8_t> ScaledBackgroundRow;
+  std::array<uint8_t, 3> BackgroundPixel{};  // blue, green, red
+  uint32_t Background = 0;                   // 0x00BBGGRR
+  plat::HWND Handle = nullptr;
+  bool DrawingOpen = false;  // presenting is possible until Close
+
+  int32_t FrameRate = 50;
+  bool Paused = true;
+
+ private:
+  // Construction steps.
+  bool CreateSystemWindow();
+  bool CreateBuffers();
+  void PlaceCentred();
+  // Close steps.
+  void ReleaseResources();
+  // Composition steps.
+  std::vector<OGraphNotify> CondensePending();
+  void ApplyToDisplay(const std::vector<OGraphNotify>& changes);
+  std::vector<OGraphNotify> DrawingOrder() const;
+  void PresentDirty();
+  void ResizeBuffers();
+  void Paint();
+  // Input steps.
+  plat::Point ToLogical(int cx, int cy) const;
+  plat::LRESULT HitTestDrag(plat::LPARAM lparam, plat::HWND hwnd, plat::UINT message,
+                            plat::WPARAM wparam);
+  void KeepAspect(plat::WPARAM edge, plat::Rect& proposed) const;
+  bool ClipboardChord(int key);
+  plat::LRESULT OnDestroyMessage(plat::HWND hwnd, plat::UINT message, plat::WPARAM wparam,
+                                 plat::LPARAM lparam);
+  // Drops the change records of `object` and marks their areas dirty.
+  void ForgetRecords(OGraph* object);
+};
