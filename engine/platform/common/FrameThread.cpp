@@ -1,0 +1,74 @@
+#include "engine/platform/common/FrameThread.h"
+
+#include <chrono>
+
+namespace plat::common {
+
+FrameThread::~FrameThread() {
+  if (thread_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+}
+
+bool FrameThread::Start(FrameLoop loop) {
+  std::unique_lock lock(mutex_);
+  if (running_) return false;
+  if (thread_.joinable()) {
+    // A thread that outlived an earlier Stop has finished by now or is about to.
+    lock.unlock();
+    thread_.join();
+    lock.lock();
+  }
+  loop_ = std::move(loop);
+  running_ = true;
+  stop_ = false;
+  finished_ = false;
+  thread_ = std::thread(&FrameThread::Run, this);
+  return true;
+}
+
+bool FrameThread::Stop(uint32_t timeoutMs) {
+  std::unique_lock lock(mutex_);
+  if (!thread_.joinable()) return true;
+  if (thread_.get_id() == std::this_thread::get_id()) {
+    stop_ = true;  // the pass asked for its own end; the loop sees it after the pass
+    return false;
+  }
+  stop_ = true;
+  wake_.notify_all();
+  if (!ended_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return finished_; })) {
+    return false;
+  }
+  lock.unlock();
+  thread_.join();
+  return true;
+}
+
+bool FrameThread::Running() const {
+  std::lock_guard lock(mutex_);
+  return running_;
+}
+
+void FrameThread::Run() {
+  uint32_t wait = 0;
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait_for(lock, std::chrono::milliseconds(wait), [this] { return stop_; });
+      if (stop_) break;
+    }
+    wait = loop_.pass ? loop_.pass() : 1000;
+  }
+  if (loop_.exit) loop_.exit();
+  std::lock_guard lock(mutex_);
+  running_ = false;
+  finished_ = true;
+  ended_.notify_all();
+}
+
+}  // namespace plat::common

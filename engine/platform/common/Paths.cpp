@@ -1,0 +1,92 @@
+#include "engine/platform/common/Paths.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+
+namespace plat {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> SplitParts(std::string_view name) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : name) {
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+// The entry of `folder` whose name equals `part` without regard to case; empty when none does.
+std::string FindCaseless(const std::string& folder, const std::string& part) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (strcasecmp(entry.c_str(), part.c_str()) == 0) return entry;
+  }
+  return {};
+}
+
+std::string Join(const std::string& folder, const std::string& part) {
+  if (folder.empty()) return part;
+  if (folder.back() == '/') return folder + part;
+  return folder + "/" + part;
+}
+
+}  // namespace
+
+std::string ResolvePath(std::string_view name, const std::string& base) {
+  std::string translated(name);
+  for (char& c : translated) {
+    if (c == '\\') c = '/';
+  }
+  bool absolute = !translated.empty() && translated.front() == '/';
+  std::string root = absolute ? "/" : base;
+  std::string asWritten = absolute ? translated : Join(root, translated);
+  std::error_code ec;
+  if (fs::exists(asWritten, ec)) return asWritten;
+
+  // Folder by folder: each part that does not exist as written is matched without case.
+  std::string path = root;
+  for (const std::string& part : SplitParts(translated)) {
+    std::string exact = Join(path, part);
+    if (fs::exists(exact, ec)) {
+      path = exact;
+      continue;
+    }
+    std::string found = FindCaseless(path, part);
+    if (found.empty()) return asWritten;
+    path = Join(path, found);
+  }
+  return path;
+}
+
+namespace common {
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return "./";
+  return path.substr(0, slash + 1);
+}
+
+std::string SystemExecutablePath() {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : self.string();
+}
+
+}  // namespace common
+}  // namespace plat
