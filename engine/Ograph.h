@@ -114,11 +114,12 @@ class OGraph {
   int32_t Tag = 0;
   OGraph* Source = nullptr;
 
- protected:
   // The object's own area: Position to Position + Size.
   Area OwnArea() const;
   // A live parent, or null when the link is dead.
   OGraph* LiveParent() const;
+
+ protected:
   // The OGraph placement step of FollowParent, without any redraw records.
   void FollowParentPosition();
 };

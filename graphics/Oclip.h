@@ -69,5 +69,12 @@ class OClip : public OGraph {
   bool IsFrame(int index) const { return index >= 0 && index < ChildCount; }
 
  private:
-  void MoveChildrenBy(double dx, double dy, double dz);
+  void FollowChildren(double dx, double dy, double dz);
+  // Makes `index` the current frame, shown, with the other frame hidden.
+  void ShowOnly(int index);
+  // Enters a frame as SetFrame (index, true) does; false when its commands destroyed the clip.
+  bool EnterFrame(int index);
+  // RunFrameCommands; false when a Destroy command deleted the clip.
+  bool ExecuteFrameCommands();
+  bool ExecuteCommands(const std::vector<int32_t>& words);
 };
