@@ -77,5 +77,5 @@ class OControl : public OGroup {
   void CopyControlInto(OControl* copy);
 
  private:
-  void NotifyChange(uint32_t changed);
+  void NotifyChange(uint32_t changed, uint32_t now);
 };

@@ -1,0 +1,68 @@
+// The frame thread: one pass ticks every enabled active window under the engine lock, then
+// waits so that the fastest window gets its frame rate. The waiting itself is the platform's
+// frame loop, so the headless backend runs the same passes on its virtual clock.
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/EngineGlobals.h"
+#include "engine/Owindow.h"
+#include "engine/platform/Platform.h"
+
+namespace {
+
+// Written under EngineLock by the UI thread (start) and the frame thread (exit step).
+bool threadStarted = false;
+
+void FrameExit() {
+  std::lock_guard lock(EngineLock);
+  threadStarted = false;
+  StopEvent.Reset();
+}
+
+}  // namespace
+
+uint32_t FramePass() {
+  if (StopEvent.IsSet()) return 1000;
+  std::lock_guard lock(EngineLock);
+  // Set while this pass waited for the lock: the windows may be gone already.
+  if (StopEvent.IsSet()) return 1000;
+  const uint32_t now = plat::TimeMs();
+  int32_t largest = 1;
+  // A tick may open no window, but a dialog's tick reaches its owner; walk a copy and skip a
+  // window that left the set meanwhile.
+  const std::vector<OWindow*> windows(ActiveWindows.begin(), ActiveWindows.end());
+  for (OWindow* window : windows) {
+    if (!ActiveWindows.contains(window)) continue;
+    if (!window->Disabled) window->Tick(now);
+    largest = std::max(largest, window->FrameRate);
+  }
+  const uint32_t t = plat::TimeMs();
+  const int64_t wait = 1000 / largest - static_cast<int64_t>(static_cast<uint32_t>(t - now));
+  return wait < 0 ? 0 : static_cast<uint32_t>(wait);
+}
+
+bool StartFrameThread() {
+  std::lock_guard lock(EngineLock);
+  if (threadStarted && plat::FrameThreadRunning()) return true;
+  StopEvent.Reset();
+  threadStarted = plat::StartFrameThread(plat::FrameLoop{FramePass, FrameExit});
+  return threadStarted;
+}
+
+bool StopFrameThread(uint32_t timeoutMs) {
+  StopEvent.Set();
+  // The lock must not be held here: the frame thread needs it to finish its pass.
+  const bool ended = plat::StopFrameThread(timeoutMs);
+  if (ended) {
+    std::lock_guard lock(EngineLock);
+    threadStarted = false;
+    StopEvent.Reset();
+  }
+  return ended;
+}
+
+bool FrameThreadRunning() {
+  std::lock_guard lock(EngineLock);
+  return threadStarted && plat::FrameThreadRunning();
+}
