@@ -11,8 +11,10 @@
 
 namespace headless {
 
-// Forgets every window, message, recording and key state, and sets the clock to `startMs`.
-// Call between tests; fails an assertion if a frame thread is still running.
+// Forgets every window, message, recording and key state, and sets the clock to `startMs`
+// (the clock mode of UseRealTime stays). Call between tests. A frame loop still running is
+// ended first, its exit step included; a real frame thread that does not end within a second
+// aborts the program, since the state it uses is about to go.
 void Reset(uint32_t startMs = 1000);
 
 // ---- Time and frame passes ----
@@ -24,7 +26,8 @@ bool RunFramePass();
 // Sets the clock (it may wrap).
 void SetTime(uint32_t ms);
 // Real time: the clock follows the system's steady clock and StartFrameThread starts a real
-// thread (used by the ThreadSanitizer tests). Takes effect for the next StartFrameThread.
+// thread (used by the ThreadSanitizer tests). The clock switches at once; the loop mode takes
+// effect for the next StartFrameThread. In real time Advance sleeps for ms.
 void UseRealTime(bool real);
 
 // ---- Messages ----
@@ -37,7 +40,9 @@ std::vector<plat::Msg> PendingMessages();
 int QuitCode();
 // With an empty queue, GetMessage advances time to the next frame pass and runs it, so that a
 // program's message loop makes progress without input. After this many ms of virtual time it
-// posts WM_QUIT (0 means never); used by the demo.
+// posts WM_QUIT (0 means never); used by the demo. With nothing queued, no frame loop and no
+// idle limit, no message could ever arrive: GetMessage then returns WM_QUIT with exit code 1
+// rather than wait forever.
 void SetIdleQuitAfter(uint32_t ms);
 
 // ---- Input, as the system would deliver it ----
@@ -48,15 +53,21 @@ void PressKey(int vk);
 void ReleaseKey(int vk);
 void TypeChar(char ch);
 // Mouse at client coordinates of `window` (device pixels): WM_MOUSEMOVE, button messages, the
-// WM_NCHITTEST question before a left press, and a drag when it is answered with HTCAPTION.
+// WM_NCHITTEST question (sent, with the screen position) before a left press, and a drag when
+// it is answered with HTCAPTION. A press activates the window. During a drag the coordinates
+// stay relative to the moving window, as the system reports them: each move shifts the window
+// by the pointer's offset from where it was grabbed, and the release ends the drag unseen.
+// Messages go to the capture holder, else to `window` when the point lies in its client area
+// and its region; a disabled window receives nothing.
 void MouseMove(plat::HWND window, int x, int y);
 void MouseDown(plat::HWND window, int button, int x, int y);  // button 1 left, 2 right, 4 middle
 void MouseUp(plat::HWND window, int button, int x, int y);
 void Click(plat::HWND window, int x, int y);
 // The user asks the window to close (Alt+F4): WM_CLOSE through the queue.
 void RequestClose(plat::HWND window);
-// The user drags the window's edge (WM_SIZING with the proposed outer rectangle, then the
-// resize and WM_SIZE with SIZE_RESTORED).
+// The user drags the window's edge (WM_SIZING, sent, with lparam pointing to a plat::Rect holding
+// the proposed outer rectangle that the procedure may change; then the resize to that rectangle
+// and WM_SIZE with SIZE_RESTORED).
 void DragEdge(plat::HWND window, int edge, plat::Rect proposedOuter);
 
 // ---- What the program did ----
@@ -76,8 +87,8 @@ bool ReadPng(const std::string& path, plat::FrameBuffer& out);
 
 struct SoundRecord {
   uint32_t timeMs;
-  size_t bytes;       // size of the WAV data, or 0 for a file
-  std::string file;   // the file's path, or empty for data
+  size_t bytes;      // size of the WAV data, or 0 for a file
+  std::string file;  // the file's path, or empty for data
 };
 std::vector<SoundRecord> SoundsPlayed();
 std::vector<std::string> UrlsOpened();
@@ -93,6 +104,8 @@ struct RegionRecord {
 bool RegionOf(plat::HWND window, RegionRecord& out);
 // Every window alive, in creation order.
 std::vector<plat::HWND> Windows();
+// Every window alive, front first (activation brings a window to the front; PlaceBehind).
+std::vector<plat::HWND> ZOrder();
 // Overrides of system values for tests.
 void SetScreenSize(int w, int h);
 void SetExecutablePath(const std::string& path);

@@ -1,0 +1,116 @@
+#pragma once
+// The one state of the headless backend. Every field is guarded by `mutex`; window procedures
+// and the frame loop's steps are always called with it released, so that they may call back
+// into the layer (and so that a real frame thread cannot deadlock against the engine's lock).
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/common/FrameThread.h"
+#include "engine/platform/common/RoundRegion.h"
+#include "engine/platform/common/Wav.h"
+#include "engine/platform/headless/Headless.h"
+
+namespace plat {
+
+struct NativeWindow {
+  Rect outer;  // screen coordinates
+  int clientWidth = 0, clientHeight = 0;
+  int32_t style = 0;
+  HWND owner = nullptr;
+  uint32_t background = 0;
+  std::string title;
+  WndProc proc = nullptr;
+  void* userData = nullptr;
+  bool enabled = true;
+  bool visible = false;
+  bool minimized = false;
+  bool destroying = false;
+  bool hasRegion = false;
+  common::RoundRegion region;
+  FrameBuffer screen;  // what the window shows, at client size
+};
+
+}  // namespace plat
+
+namespace headless::detail {
+
+struct VirtualLoop {
+  plat::FrameLoop loop;
+  uint32_t nextPass = 0;
+  bool inPass = false;
+  bool stopAsked = false;
+};
+
+struct Drag {
+  plat::HWND window = nullptr;
+  plat::Point grab;  // pointer position relative to the window's outer corner
+};
+
+struct State {
+  std::mutex mutex;
+  std::condition_variable queued;  // a message arrived (real-time mode waits on it)
+
+  // Time.
+  uint32_t now = 1000;
+  bool realTime = false;
+  std::chrono::steady_clock::time_point realStart;
+  uint32_t realStartMs = 0;
+
+  // Windows, in creation order; destroyed ones are kept until Reset so that a stale handle
+  // never names a new window.
+  std::vector<std::unique_ptr<plat::NativeWindow>> windows;
+  std::vector<std::unique_ptr<plat::NativeWindow>> destroyed;
+  std::vector<plat::HWND> zOrder;  // front first
+  plat::HWND active = nullptr;
+  plat::HWND capture = nullptr;
+
+  // Messages.
+  std::deque<plat::Msg> queue;
+  int quitCode = -1;
+  bool idleQuit = false;
+  uint32_t idleDeadline = 0;
+
+  // Frame loop.
+  std::optional<VirtualLoop> loop;
+
+  // Input.
+  std::array<bool, plat::kVirtualKeyCount> keys{};
+  plat::Point cursor;  // screen coordinates
+  Drag drag;
+
+  // Recordings and system values.
+  std::vector<Presentation> presentations;
+  std::vector<SoundRecord> sounds;
+  plat::common::SoundGate soundGate;
+  std::vector<std::string> urls;
+  std::vector<MessageBoxRecord> messageBoxes;
+  std::string clipboard;
+  plat::Size screenSize{1280, 1024};
+  std::string executablePath;
+  std::optional<plat::Date> date;
+};
+
+State& S();
+plat::common::FrameThread& RealThread();
+
+// Under the lock: the live window record, or null for anything else (a destroyed one too).
+plat::NativeWindow* Live(plat::HWND window);
+uint32_t NowLocked(State& s);
+// Frame insets of a style: left, top, right, bottom widths around the client area.
+plat::Rect Insets(int32_t style);
+plat::Point ClientOrigin(const plat::NativeWindow& w);
+void QueueLocked(State& s, const plat::Msg& msg);
+// Takes the first queued message; a WM_QUIT taken records its exit code.
+bool PopMessageLocked(plat::Msg& out);
+// Gives the window a client size: the screen picture keeps its top-left part.
+void SetClientSizeLocked(plat::NativeWindow& w, int width, int height);
+
+}  // namespace headless::detail
