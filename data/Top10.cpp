@@ -1,0 +1,84 @@
+#include "data/Top10.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The walk of a category: highest score first, later-inserted first among equal scores.
+template <typename Visit>
+void WalkCategory(const TScoresTable& table, int category, Visit visit) {
+  const std::string wanted = std::to_string(category);
+  for (auto it = table.records.rbegin(); it != table.records.rend(); ++it) {
+    if (it->second.category == wanted && !visit(ScoreEntry{it->second.name, it->first})) return;
+  }
+}
+
+TScoresTable LoadedTable(const std::string& path) {
+  TScoresTable table;
+  table.LoadTable(path);
+  return table;
+}
+
+// A TAB, CR or LF pasted into a name would split its line in the file and lose the record.
+std::string StorableName(std::string_view name) {
+  std::string out(name);
+  std::replace_if(
+      out.begin(), out.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+  return out;
+}
+
+}  // namespace
+
+int CategoryNumber(int gameCode, int skillLevel) {
+  return gameCode * 10 + skillLevel + 1;
+}
+
+std::string DateText(const plat::Date& date) {
+  return std::to_string(date.year) + '-' + std::to_string(date.month) + '-' +
+         std::to_string(date.day);
+}
+
+void AddResult(const std::string& path, const std::string& date, int gameCode, int skillLevel,
+               int32_t score, std::string_view name) {
+  TScoresTable table = LoadedTable(path);
+  table.AddRecordLine(date + '\t' + StorableName(name) + '\t' +
+                      std::to_string(CategoryNumber(gameCode, skillLevel)) + '\t' +
+                      std::to_string(score));
+  table.SaveTable(path);
+}
+
+std::vector<ScoreEntry> TenBest(const TScoresTable& table, int category) {
+  std::vector<ScoreEntry> best;
+  WalkCategory(table, category, [&](ScoreEntry entry) {
+    best.push_back(std::move(entry));
+    return best.size() < 10;
+  });
+  return best;
+}
+
+std::vector<ScoreEntry> TenBest(const std::string& path, int category) {
+  return TenBest(LoadedTable(path), category);
+}
+
+std::optional<ScoreEntry> BestResult(const TScoresTable& table, int category) {
+  std::optional<ScoreEntry> best;
+  WalkCategory(table, category, [&](ScoreEntry entry) {
+    best = std::move(entry);
+    return false;
+  });
+  return best;
+}
+
+std::optional<std::string> DefaultName(const std::string& path, int category) {
+  const std::optional<ScoreEntry> best = BestResult(LoadedTable(path), category);
+  if (!best) return std::nullopt;
+  return best->name;
+}
+
+void ClearCategory(const std::string& path, int category) {
+  TScoresTable table = LoadedTable(path);
+  const std::string wanted = std::to_string(category);
+  std::erase_if(table.records, [&](const auto& entry) { return entry.second.category == wanted; });
+  table.SaveTable(path);
+}

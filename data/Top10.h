@@ -1,0 +1,38 @@
+#pragma once
+// The Top10 table "table.dat": every player's best results per game type and skill level, as
+// records of a TScoresTable. Each operation on a path loads the file afresh; the ones that
+// change it save it again.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/Tscorestable.h"
+#include "engine/platform/Platform.h"
+
+struct ScoreEntry {
+  std::string name;
+  int32_t score = 0;
+  bool operator==(const ScoreEntry&) const = default;
+};
+
+// Game code (4 Column, 5 Deuce, 6 Triad) times 10 plus skill level (0 to 2) plus 1.
+int CategoryNumber(int gameCode, int skillLevel);
+// "%d-%d-%d" of year, month and day: 2002-7-5.
+std::string DateText(const plat::Date& date);
+
+void AddResult(const std::string& path, const std::string& date, int gameCode, int skillLevel,
+               int32_t score, std::string_view name);
+// Highest first; among equal scores the record that stands later in the file first.
+std::vector<ScoreEntry> TenBest(const TScoresTable& table, int category);
+std::vector<ScoreEntry> TenBest(const std::string& path, int category);
+std::optional<ScoreEntry> BestResult(const TScoresTable& table, int category);
+std::optional<std::string> DefaultName(const std::string& path, int category);
+// Removes the category's records for every player name.
+void ClearCategory(const std::string& path, int category);
+
+// The same on "table.dat" beside the executable, dated today.
+std::string TableFilePath();
+void AddResult(int gameCode, int skillLevel, int32_t score, std::string_view name);
