@@ -111,14 +111,15 @@ TEST(FrameThreadTest, StopWakesALongWaitAndTimesOutOnABusyPass) {
   EXPECT_TRUE(thread.Stop(1000)) << "the 60 s wait is cut short";
   EXPECT_FALSE(thread.Running());
 
-  std::atomic<bool> release = false;
+  std::atomic<bool> release = false, inPass = false;
   ASSERT_TRUE(thread.Start({[&] {
+                              inPass = true;
                               while (!release)
                                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                               return 1u;
                             },
                             nullptr}));
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (!inPass) std::this_thread::yield();
   EXPECT_FALSE(thread.Stop(20)) << "a pass that does not return keeps the thread";
   release = true;
   EXPECT_TRUE(thread.Stop(1000));
