@@ -62,6 +62,8 @@ class OText : public OBitmap {
 
   // ---- Non-virtual operations ------------------------------------------------------------
   void SetText(std::string_view text);
+  // A null text is the empty text.
+  void SetText(const char* text) { SetText(text ? std::string_view(text) : std::string_view()); }
   const std::string& GetText() const { return Text; }
   // Colour 0x00BBGGRR; the face is cut to the length the description holds.
   void SetFont(uint32_t colour, int32_t height, int32_t weight, std::string_view face);
