@@ -1,0 +1,186 @@
+#include "game/Okillball.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "EffectFixture.h"
+
+namespace {
+
+class KillBall : public EffectTest {
+ protected:
+  void SetUp() override {
+    EffectTest::SetUp();
+    MakeBurstPrototypes();
+  }
+
+  // A first-level shard of colour 1 showing `frame`, as a burst of size `frame` would make it.
+  OKillBall* ShardAt(int frame, double x, double y) {
+    OKillBall* shard = BurstBallPrototypes[1]->Clone();
+    shard->window = window;
+    shard->colour = 1;
+    shard->endFrame = frame / 2;
+    shard->secondLevel = false;
+    shard->MoveTo(x, y, 0);
+    shard->SetFrame(frame, true);
+    shard->FrameRate = OKillBall::ShardFrameRate;
+    window->AddObject(shard);
+    return shard;
+  }
+};
+
+TEST_F(KillBall, ShrinkOneFramePerTickThenBurstIntoSecondLevelShardsThatVanish) {
+  SeedRandom(3);  // a seed whose second-level burst leaves at least one shard
+  OKillBall* first = ShardAt(7, 200, 200);
+  std::vector<int> frames;
+  while (OGraph::IsLive(first)) {
+    frames.push_back(first->CurrentFrame);
+    headless::Advance(20);
+  }
+  EXPECT_EQ(frames, (std::vector<int>{7, 6, 5, 4, 3}));
+
+  std::vector<OKillBall*> second = Shards();
+  ASSERT_GE(second.size(), 1u);
+  ASSERT_LE(second.size(), 5u);
+  for (OKillBall* shard : second) {
+    EXPECT_TRUE(shard->secondLevel);
+    EXPECT_EQ(shard->endFrame, 0);
+    EXPECT_EQ(shard->colour, 1);
+    EXPECT_LE(shard->CurrentFrame, 3);  // no larger than its parent at its end
+  }
+  // They shrink to nothing and burst no further.
+  headless::Advance(200);
+  EXPECT_TRUE(Shards().empty());
+}
+
+TEST_F(KillBall, NoShardLivesLongerThanASecond) {
+  // In a window ticking twice a second a shard of frame 9 cannot shrink to its endFrame within
+  // a second; its age ends it.
+  window->FrameRate = 2;
+  OKillBall* shard = ShardAt(9, 200, 200);
+  shard->endFrame = 1;
+  headless::Advance(500);
+  ASSERT_TRUE(OGraph::IsLive(shard));
+  const uint32_t birth = shard->birth;
+  ASSERT_NE(birth, 0u);
+  uint32_t death = 0;
+  int lastFrame = -1;
+  for (int step = 0; step < 10 && death == 0; ++step) {
+    lastFrame = shard->CurrentFrame;
+    headless::Advance(500);
+    if (!OGraph::IsLive(shard)) death = plat::TimeMs();
+  }
+  ASSERT_NE(death, 0u);
+  EXPECT_GT(death - birth, OKillBall::MaxLifeMs);
+  EXPECT_LE(death - birth, OKillBall::MaxLifeMs + 500);
+  EXPECT_GT(lastFrame, 1) << "it should have died of age, not by shrinking";
+  EXPECT_TRUE(Shards().empty()) << "an aged shard vanishes without bursting";
+}
+
+struct LimitCase {
+  int liveBefore;
+  bool makesShards;
+};
+
+class BurstLimit : public KillBall, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(BurstLimit, BurstIsSkippedWhileFifteenShardsWereLive) {
+  LiveShardCount = GetParam().liveBefore;
+  BallBurst(window, 100, 100, 9, 2, false, 8);
+  EXPECT_EQ(!Shards().empty(), GetParam().makesShards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, BurstLimit,
+                         ::testing::Values(LimitCase{0, true}, LimitCase{14, true},
+                                           LimitCase{15, false}, LimitCase{40, false}));
+
+TEST_F(KillBall, ShardsTickedInTheLastPassBlockNewBurstsUntilTheyAreGone) {
+  // Burst until a pass has ticked 15 shards or more.
+  for (int i = 0; i < 10 && LiveShardCount < MaxLiveShards; ++i) {
+    BallBurst(window, 200, 200, 9, i % 6, false, 8);
+    headless::Advance(20);
+  }
+  ASSERT_GE(LiveShardCount, MaxLiveShards);
+
+  const size_t before = Shards().size();
+  BallBurst(window, 100, 100, 9, 0, false, 8);
+  EXPECT_EQ(Shards().size(), before);
+
+  // Once they have all gone a pass counts none, and bursts work again.
+  headless::Advance(1100);
+  ASSERT_TRUE(Shards().empty());
+  EXPECT_EQ(LiveShardCount, 0);
+  BallBurst(window, 100, 100, 9, 0, false, 8);
+  EXPECT_FALSE(Shards().empty());
+}
+
+TEST_F(KillBall, BurstPlacesShardsAroundThePointAndShrinksThemOneAfterAnother) {
+  SeedRandom(11);
+  BallBurst(window, 100, 50, 40, 4, false, 8);  // large enough that none shrinks to nothing
+  const std::vector<OKillBall*> shards = Shards();
+  ASSERT_EQ(shards.size(), 8u);
+  const int ox[] = {8, -8, 8, -8, 4, -4, 4, -4};
+  const int oy[] = {-8, -8, 8, 8, -4, -4, 4, 4};
+  int lastEnd = 40;
+  for (size_t k = 0; k < shards.size(); ++k) {
+    const OKillBall* s = shards[k];
+    const double dx = s->Position.X - 100 - ox[k];
+    const double dy = s->Position.Y - 50 - oy[k];
+    EXPECT_TRUE(dx == -2 || dx == 0 || dx == 2) << k;
+    EXPECT_TRUE(dy == -2 || dy == 0 || dy == 2) << k;
+    // The velocity goes the way the shard was pushed off its place.
+    EXPECT_GE(s->Velocity.VX * dx, 0) << k;
+    EXPECT_GE(s->Velocity.VY * dy, 0) << k;
+    if (dx == 0) {
+      EXPECT_EQ(s->Velocity.VX, 0);
+    }
+    EXPECT_LE(std::fabs(s->Velocity.VX), 3.0);
+    EXPECT_EQ(s->colour, 4);
+    EXPECT_FALSE(s->secondLevel);
+    EXPECT_EQ(s->FrameRate, OKillBall::ShardFrameRate);
+    EXPECT_LE(s->endFrame, lastEnd / 2 + 1);
+    lastEnd = s->endFrame * 2;
+  }
+}
+
+struct NothingCase {
+  const char* name;
+  int size;
+  int colour;
+};
+
+class EmptyBurst : public KillBall, public ::testing::WithParamInterface<NothingCase> {};
+
+TEST_P(EmptyBurst, MakesNoShard) {
+  BallBurst(window, 100, 100, GetParam().size, GetParam().colour, false, 8);
+  EXPECT_TRUE(Shards().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EmptyBurst,
+                         ::testing::Values(NothingCase{"Colour6", 9, 6},
+                                           NothingCase{"NegativeColour", 9, -1},
+                                           NothingCase{"SizeZero", 0, 2},
+                                           NothingCase{"SizeNegative", -3, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KillBall, RandomCountIsThreeToFive) {
+  std::set<size_t> counts;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    SeedRandom(seed);
+    for (OKillBall* s : Shards()) s->Destroy();
+    LiveShardCount = 0;
+    BallBurst(window, 100, 100, 40, 0, false, 0);
+    counts.insert(Shards().size());
+  }
+  EXPECT_EQ(counts, (std::set<size_t>{3, 4, 5}));
+}
+
+TEST_F(KillBall, ACountAboveEightMakesAtMostEight) {
+  BallBurst(window, 100, 100, 60, 0, false, 12);
+  EXPECT_EQ(Shards().size(), 8u);
+}
+
+}  // namespace
