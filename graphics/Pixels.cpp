@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+#include <endian.h>
 
 namespace pixels {
 namespace {
@@ -61,11 +64,32 @@ void BlendRow(uint8_t* d, const uint8_t* s, int width, const Blend& b) {
   }
 }
 
-// The common case of an opaque picture with an exact key colour: copy runs of drawn pixels.
+// The low three bytes of a pixel read as one word; only for a pixel that has another one after
+// it in the same row, so that the fourth byte read still belongs to the row.
+inline uint32_t WordValue(const uint8_t* p) {
+  uint32_t word;
+  std::memcpy(&word, p, sizeof word);
+  return le32toh(word) & 0xFFFFFFu;
+}
+
+// The common case of an opaque picture with an exact key colour: runs of drawn pixels are
+// copied whole.
 template <int kSrcBytes>
 void CopyRow(uint8_t* d, const uint8_t* s, int width, uint32_t key) {
-  for (int x = 0; x < width; ++x, d += 3, s += kSrcBytes) {
-    if (PixelValue(s) != key) d[0] = s[0], d[1] = s[1], d[2] = s[2];
+  const auto isKey = [&](int x) {
+    const uint8_t* p = s + x * kSrcBytes;
+    return (x + 1 < width ? WordValue(p) : PixelValue(p)) == key;
+  };
+  int x = 0;
+  while (x < width) {
+    const int start = x;
+    while (x < width && !isKey(x)) ++x;
+    if constexpr (kSrcBytes == 3) {
+      std::memcpy(d + start * 3, s + start * 3, static_cast<size_t>(x - start) * 3);
+    } else {
+      for (int i = start; i < x; ++i) std::memcpy(d + i * 3, s + i * kSrcBytes, 3);
+    }
+    while (x < width && isKey(x)) ++x;
   }
 }
 
