@@ -1,0 +1,397 @@
+#include "engine/Okillwindowbutton.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/AppSettings.h"
+#include "app/Globals.h"
+#include "app/Random.h"
+#include "app/Templates.h"
+#include "controls/Astringb.h"
+#include "controls/Obutton.h"
+#include "engine/EngineGlobals.h"
+#include "engine/platform/headless/Headless.h"
+#include "game/Aballstr.h"
+#include "game/Okillball.h"
+#include "graphics/Obitmap.h"
+
+namespace {
+
+struct Command {
+  OControl* sender;
+  uint16_t code;
+  uint32_t time;
+  int transparency;
+};
+
+// A screen that records its commands and the times it was ticked.
+class TestDialog : public OKillWindowButton {
+ public:
+  using OKillWindowButton::OKillWindowButton;
+  void OnCommand(OControl* sender, uint16_t code) override {
+    Commands.push_back({sender, code, plat::TimeMs(), sender->Transparency});
+  }
+  void Tick(uint32_t now) override {
+    Ticks.push_back(now);
+    OKillWindowButton::Tick(now);
+  }
+  std::vector<Command> Commands;
+  std::vector<uint32_t> Ticks;
+};
+
+// Dialogs built from the generated templates (clp/ and wav/ beside the test program).
+class Dialog : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { LoadTemplates(); }
+  static void TearDownTestSuite() { FreeTemplates(); }
+
+  void SetUp() override {
+    StopFrameThread(1000);
+    headless::Reset(1000);
+    headless::SetScreenSize(1600, 1200);
+    NextBackground = 0x00FFCCCC;
+    NextStyle = 3;
+    EffectsOn = true;
+    SoundOn = true;
+    GameCode = -1;
+    LiveShardCount = 0;
+    SeedRandom(2024);
+  }
+
+  void TearDown() override {
+    while (!AllWindows.empty()) AllWindows.back()->Close();
+    StopFrameThread(1000);
+    headless::Reset(1000);
+    EffectsOn = true;
+    GameCode = -1;
+  }
+
+  TestDialog* OpenDialog(int w, int h, TestDialog* owner = nullptr) {
+    NextWidth = w;
+    NextHeight = h;
+    auto* dialog = new TestDialog(owner);
+    EXPECT_FALSE(dialog->Failed);
+    dialog->Open();
+    plat::SetActiveWindow(dialog->Handle);
+    return dialog;
+  }
+
+  OButton* AddButton(TestDialog* dialog, int prototype, double x, double y, int tag) {
+    OButton* button = ButtonPrototypes[prototype]->Clone();
+    button->MoveTo(x, y, 0);
+    button->Tag = tag;
+    dialog->AddObject(button);
+    return button;
+  }
+
+  static std::vector<OKillBall*> Shards(OWindow* window) {
+    std::vector<OKillBall*> shards;
+    for (OGraph* object : window->Objects) {
+      if (auto* shard = dynamic_cast<OKillBall*>(object)) shards.push_back(shard);
+    }
+    return shards;
+  }
+
+  static size_t SoundsNumbered(int n) {
+    size_t count = 0;
+    for (const auto& s : headless::SoundsPlayed()) count += s.bytes == Sounds[n].size();
+    return count;
+  }
+
+  static void Press(TestDialog* d, int x, int y) {
+    headless::MouseMove(d->Handle, x, y);
+    headless::MouseDown(d->Handle, 1, x, y);
+    headless::DrainMessages();
+  }
+  static void Release(TestDialog* d, int x, int y) {
+    headless::MouseUp(d->Handle, 1, x, y);
+    headless::DrainMessages();
+  }
+
+  // Ticks the frame passes until the dialog has run a command or `limitMs` has gone.
+  static void RunUntilCommand(TestDialog* d, uint32_t limitMs) {
+    for (uint32_t waited = 0; waited < limitMs && d->Commands.empty(); waited += 10) {
+      headless::Advance(10);
+    }
+  }
+};
+
+TEST_F(Dialog, OpenAddsTheEightFramePiecesAndAHiddenDimmingPicture) {
+  TestDialog* d = OpenDialog(340, 250);
+  ASSERT_GE(d->Objects.size(), 9u);
+  const double expected[8][3] = {{0, 0, 0},     {19, 0, 1},   {320, 0, 0}, {330, 19, 1},
+                                 {320, 230, 0}, {19, 240, 1}, {0, 230, 0}, {0, 19, 1}};
+  for (int i = 0; i < 8; ++i) {
+    auto* piece = dynamic_cast<OClip*>(d->Objects[i]);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->Source, DialogFrameClips[i]) << i;
+    EXPECT_EQ(piece->Position.X, expected[i][0]) << i;
+    EXPECT_EQ(piece->Position.Y, expected[i][1]) << i;
+    EXPECT_EQ(piece->Position.Z, expected[i][2]) << i;
+    EXPECT_TRUE(piece->Visible);
+    EXPECT_EQ(piece->FrameRate, 0);
+  }
+  ASSERT_NE(d->DimOverlay, nullptr);
+  EXPECT_EQ(d->Objects[8], d->DimOverlay);
+  EXPECT_FALSE(d->DimOverlay->Visible);
+  EXPECT_EQ(d->DimOverlay->Transparency, 150);
+  EXPECT_EQ(d->DimOverlay->Position.Z, -100);
+  EXPECT_EQ(d->DimOverlay->Size.W, 340);
+  EXPECT_EQ(d->DimOverlay->KeyColour, 0xFFFFFFu);
+}
+
+TEST_F(Dialog, WindowWithoutFrameGetsNoPieces) {
+  NextWidth = 340;
+  NextHeight = 250;
+  auto* d = new TestDialog(nullptr);
+  d->HasFrame = false;
+  d->Open();
+  ASSERT_EQ(d->Objects.size(), 1u);
+  EXPECT_EQ(d->Objects[0], d->DimOverlay);
+}
+
+TEST_F(Dialog, PressedButtonBurstsAndItsCommandRunsOnTheFirstTickPast500Ms) {
+  TestDialog* d = OpenDialog(340, 250);
+  OButton* button = AddButton(d, 0, 100, 150, 12);
+  headless::Advance(40);
+
+  Press(d, 110, 160);
+  EXPECT_EQ(button->Transparency, 255) << "the button vanishes";
+  const std::vector<OKillBall*> shards = Shards(d);
+  ASSERT_GE(shards.size(), 1u);
+  ASSERT_LE(shards.size(), 8u);
+  for (OKillBall* shard : shards) EXPECT_EQ(shard->colour, 2);
+  EXPECT_EQ(SoundsNumbered(SoundButtonBurst), 1u);
+  // The burst is centred on the button (a 32-pixel ball placed in its middle).
+  const double cx = (static_cast<int>(button->Size.W) - 32) / 2 + 100;
+  EXPECT_NEAR(shards[0]->Position.X, cx + 8, 2);
+
+  const uint32_t click = plat::TimeMs();
+  Release(d, 110, 160);
+  EXPECT_TRUE(d->Commands.empty());
+  RunUntilCommand(d, 2000);
+  ASSERT_EQ(d->Commands.size(), 1u);
+  const Command& c = d->Commands[0];
+  EXPECT_EQ(c.sender, button);
+  EXPECT_EQ(c.code, NotifyClick);
+  EXPECT_EQ(c.transparency, 0) << "the button is back when its command runs";
+  // (The pass at the click's own millisecond ran before the click was handled.)
+  // Armed on the first tick after the click, run on the first tick more than 500 ms later.
+  const auto armed =
+      std::find_if(d->Ticks.begin(), d->Ticks.end(), [&](uint32_t t) { return t > click; });
+  ASSERT_NE(armed, d->Ticks.end());
+  EXPECT_GT(c.time - *armed, 500u);
+  const auto previous = std::find(d->Ticks.begin(), d->Ticks.end(), c.time) - 1;
+  EXPECT_LE(*previous - *armed, 500u);
+
+  EXPECT_GT(c.time - click, 500u);
+}
+
+TEST_F(Dialog, WithoutEffectsTheCommandRunsAtOnceWithNoBurst) {
+  EffectsOn = false;
+  TestDialog* d = OpenDialog(340, 250);
+  OButton* button = AddButton(d, 0, 100, 150, 12);
+  headless::Advance(40);
+  Press(d, 110, 160);
+  EXPECT_EQ(button->Transparency, 255);
+  EXPECT_TRUE(Shards(d).empty());
+  EXPECT_EQ(SoundsNumbered(SoundButtonBurst), 0u);
+
+  const uint32_t click = plat::TimeMs();
+  Release(d, 110, 160);
+  RunUntilCommand(d, 2000);
+  ASSERT_EQ(d->Commands.size(), 1u);
+  // The tick after the click arms it as if 500 ms had gone; the tick after that runs it.
+  const size_t firstAfter =
+      std::find_if(d->Ticks.begin(), d->Ticks.end(), [&](uint32_t t) { return t > click; }) -
+      d->Ticks.begin();
+  ASSERT_LT(firstAfter + 1, d->Ticks.size());
+  EXPECT_EQ(d->Commands[0].time, d->Ticks[firstAfter + 1]);
+  EXPECT_LE(d->Commands[0].time - click, 40u);
+  EXPECT_EQ(d->Commands[0].transparency, 0);
+}
+
+TEST_F(Dialog, MovingOffAPressedButtonBringsItBackAtOnce) {
+  TestDialog* d = OpenDialog(340, 250);
+  OButton* button = AddButton(d, 0, 100, 150, 12);
+  Press(d, 110, 160);
+  ASSERT_EQ(button->Transparency, 255);
+  headless::MouseMove(d->Handle, 10, 10);
+  headless::DrainMessages();
+  EXPECT_EQ(button->Transparency, 0);
+  Release(d, 10, 10);
+  headless::Advance(1000);
+  EXPECT_TRUE(d->Commands.empty()) << "released outside: no click";
+}
+
+TEST_F(Dialog, ControlsBelowTagTenNeitherBurstNorBecomeCommands) {
+  TestDialog* d = OpenDialog(340, 250);
+  OButton* button = AddButton(d, 0, 100, 150, 3);
+  Press(d, 110, 160);
+  Release(d, 110, 160);
+  headless::Advance(1000);
+  EXPECT_EQ(button->Transparency, 0);
+  EXPECT_TRUE(Shards(d).empty());
+  EXPECT_TRUE(d->Commands.empty());
+}
+
+TEST_F(Dialog, SmallBurstTagsUseColourTagMinusTwenty) {
+  TestDialog* d = OpenDialog(340, 250);
+  AddButton(d, 0, 100, 150, 23);
+  Press(d, 110, 160);
+  const std::vector<OKillBall*> shards = Shards(d);
+  ASSERT_FALSE(shards.empty());
+  for (OKillBall* shard : shards) {
+    EXPECT_EQ(shard->colour, 3);
+    EXPECT_LT(shard->CurrentFrame, 6);
+  }
+}
+
+TEST_F(Dialog, BurstsKeepWorkingInADialogWithoutAGameWindow) {
+  // The live-shard count is per pass: old bursts must not block new ones.
+  TestDialog* d = OpenDialog(340, 250);
+  AddButton(d, 0, 100, 150, 12);
+  for (int round = 0; round < 4; ++round) {
+    for (OKillBall* shard : Shards(d)) shard->Destroy();
+    Press(d, 110, 160);
+    EXPECT_FALSE(Shards(d).empty()) << "round " << round;
+    Release(d, 110, 160);
+    headless::Advance(1200);
+  }
+  EXPECT_EQ(d->Commands.size(), 4u);
+}
+
+TEST_F(Dialog, PauseModeDimsShowsTheNoticeIgnoresClicksAndStopsTheOwner) {
+  TestDialog* owner = OpenDialog(800, 600);
+  TestDialog* d = OpenDialog(800, 600, owner);
+  OButton* button = AddButton(d, 0, 100, 150, 12);
+  headless::Advance(100);
+  ASSERT_FALSE(owner->Ticks.empty()) << "the dialog ticks its disabled owner";
+
+  d->PauseMode = true;
+  headless::Advance(20);
+  ASSERT_NE(d->PauseLine, nullptr);
+  EXPECT_EQ(d->PauseLine->text, "PAUSE");
+  EXPECT_EQ(d->PauseLine->letters.size(), 5u);
+  EXPECT_EQ(d->PauseLine->letters[0]->Position.X, 440);
+  EXPECT_EQ(d->PauseLine->letters[0]->Position.Y, 230);
+  EXPECT_EQ(d->PauseLine->letters[0]->Position.Z, -12);
+  EXPECT_EQ(d->ContinueLine->text, "P - CONTINUE");
+  EXPECT_EQ(d->ContinueLine->letters.size(), 10u);
+  EXPECT_EQ(d->ContinueLine->letters[0]->Position.X, 350);
+  EXPECT_EQ(d->ContinueLine->letters[0]->Position.Y, 300);
+  EXPECT_TRUE(d->DimOverlay->Visible);
+
+  const size_t ownerTicks = owner->Ticks.size();
+  Press(d, 110, 160);
+  Release(d, 110, 160);
+  headless::Advance(1000);
+  EXPECT_EQ(button->Transparency, 0);
+  EXPECT_TRUE(Shards(d).empty());
+  EXPECT_TRUE(d->Commands.empty());
+  EXPECT_EQ(owner->Ticks.size(), ownerTicks);
+
+  d->PauseMode = false;
+  headless::Advance(20);
+  EXPECT_TRUE(d->PauseLine->letters.empty());
+  EXPECT_TRUE(d->ContinueLine->letters.empty());
+  EXPECT_FALSE(d->DimOverlay->Visible);
+  headless::Advance(100);
+  EXPECT_GT(owner->Ticks.size(), ownerTicks);
+  EXPECT_TRUE(d->Commands.empty()) << "a click while paused is not kept for later";
+}
+
+TEST_F(Dialog, IgnoredCommandsAreDropped) {
+  TestDialog* d = OpenDialog(340, 250);
+  OButton* button = AddButton(d, 0, 100, 150, 12);
+  d->IgnoreCommands = true;
+  Press(d, 110, 160);
+  Release(d, 110, 160);
+  headless::Advance(1000);
+  EXPECT_EQ(button->Transparency, 0);
+  EXPECT_TRUE(d->Commands.empty());
+}
+
+struct ZoomCase {
+  const char* name;
+  int width, height;
+  bool enlarge;
+  int gameCode;
+  ZoomStep expected;
+};
+
+class ZoomSteps : public ::testing::TestWithParam<ZoomCase> {};
+
+TEST_P(ZoomSteps, SizeRegionAndShift) {
+  const ZoomCase& c = GetParam();
+  EXPECT_EQ(OKillWindowButton::ComputeZoom(c.width, c.height, c.enlarge, c.gameCode), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ZoomSteps,
+    ::testing::Values(ZoomCase{"TriadEnlarge640", 640, 480, true, 6, {800, 600, 224, 240}},
+                      ZoomCase{"ColumnEnlarge512", 512, 384, true, 4, {640, 480, 192, 240}},
+                      ZoomCase{"DeuceShrink800", 800, 600, false, 5, {640, 480, 192, 240}},
+                      ZoomCase{"TriadShrink800", 800, 600, false, 6, {640, 480, 180, 240}},
+                      ZoomCase{"TriadShrink640", 640, 480, false, 6, {512, 384, 143, 240}},
+                      ZoomCase{"TriadEnlargeStays800", 800, 600, true, 6, {800, 600, 230, 240}},
+                      ZoomCase{"TriadShrinkStays512", 512, 384, false, 6, {512, 384, 137, 240}},
+                      ZoomCase{"NoGameEnlarge", 640, 480, true, -1, {800, 600, 0, 0}},
+                      ZoomCase{"UnknownWidthStays", 700, 500, true, 4, {700, 500, 210, 240}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Dialog, EnlargeAreaTurnsA640TriadWindowInto800By600) {
+  GameCode = 6;
+  TestDialog* d = OpenDialog(800, 600);
+  d->ResizeClient(640, 480);
+  ASSERT_EQ(plat::GetClientRect(d->Handle).Width(), 640);
+  headless::Click(d->Handle, 616, 48);  // logical (770, 60)
+  headless::DrainMessages();
+  const plat::Rect client = plat::GetClientRect(d->Handle);
+  EXPECT_EQ(client.Width(), 800);
+  EXPECT_EQ(client.Height(), 600);
+  headless::RegionRecord region;
+  ASSERT_TRUE(headless::RegionOf(d->Handle, region));
+  EXPECT_EQ(region.rect, (plat::Rect{224, 0, 800, 600}));
+  EXPECT_EQ(region.cw, 30);
+  EXPECT_EQ(region.ch, 30);
+  const plat::Rect outer = plat::GetWindowRect(d->Handle);
+  EXPECT_EQ(outer.left, (1600 - 800 - 240) / 2);
+  EXPECT_EQ(outer.top, (1200 - 600) / 2);
+
+  headless::Click(d->Handle, 770, 250);  // shrink, at the new scale
+  headless::DrainMessages();
+  EXPECT_EQ(plat::GetClientRect(d->Handle).Width(), 640);
+  ASSERT_TRUE(headless::RegionOf(d->Handle, region));
+  EXPECT_EQ(region.rect, (plat::Rect{180, 0, 640, 480}));
+  EXPECT_EQ(region.cw, 640 / 26);
+}
+
+TEST_F(Dialog, MakersAreaOpensTheCataloguePage) {
+  TestDialog* d = OpenDialog(800, 600);
+  headless::Click(d->Handle, 500, 150);
+  headless::DrainMessages();
+  EXPECT_TRUE(headless::UrlsOpened().empty());
+  headless::Click(d->Handle, 600, 150);
+  headless::DrainMessages();
+  EXPECT_EQ(headless::UrlsOpened(),
+            (std::vector<std::string>{std::string(settings::CataloguePageUrl)}));
+}
+
+TEST_F(Dialog, FilterRefusesKeyboardMoveMaximiseAndNonClientDoubleClicks) {
+  TestDialog* d = OpenDialog(340, 250);
+  const plat::Rect before = plat::GetWindowRect(d->Handle);
+  for (plat::WPARAM command : {plat::WPARAM{0xF010}, plat::SC_MAXIMIZE, plat::WPARAM{0xF100}}) {
+    EXPECT_EQ(plat::SendMessage(d->Handle, plat::WM_SYSCOMMAND, command, 0), 1) << command;
+  }
+  EXPECT_EQ(plat::SendMessage(d->Handle, 0x00A3 /* WM_NCLBUTTONDBLCLK */, 2, 0), 1);
+  EXPECT_EQ(plat::GetWindowRect(d->Handle), before);
+  // Other system commands reach the system.
+  plat::SendMessage(d->Handle, plat::WM_SYSCOMMAND, plat::SC_MINIMIZE, 0);
+  EXPECT_TRUE(plat::IsMinimized(d->Handle));
+}
+
+}  // namespace
