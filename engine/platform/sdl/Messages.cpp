@@ -1,0 +1,96 @@
+// The message queue of the UI thread. Posts from any thread land in one queue and wake the main
+// thread's SDL event wait with a user event; waiting for a message translates SDL's events.
+#include "engine/platform/sdl/SdlState.h"
+
+namespace plat {
+using sdl::Live;
+using sdl::S;
+
+bool PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  std::lock_guard lock(S().mutex);
+  if (Live(window) == nullptr) return false;
+  sdl::QueueLocked({window, message, wparam, lparam});
+  return true;
+}
+
+bool PostThreadMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  std::lock_guard lock(S().mutex);
+  sdl::QueueLocked({nullptr, message, wparam, lparam});
+  return true;
+}
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  WndProc proc = nullptr;
+  {
+    std::lock_guard lock(S().mutex);
+    NativeWindow* w = Live(window);
+    if (w == nullptr) return 0;
+    proc = w->proc;
+  }
+  return proc ? proc(window, message, wparam, lparam)
+              : DefWindowProc(window, message, wparam, lparam);
+}
+
+namespace {
+
+bool Pop(Msg& out) {
+  std::lock_guard lock(S().mutex);
+  if (S().queue.empty()) return false;
+  out = S().queue.front();
+  S().queue.pop_front();
+  return true;
+}
+
+}  // namespace
+
+bool GetMessage(Msg& out) {
+  bool video = sdl::EnsureVideo();
+  for (;;) {
+    SDL_Event event;
+    while (video && SDL_PollEvent(&event)) sdl::Translate(event);
+    if (Pop(out)) return out.message != WM_QUIT;
+    if (video) {
+      // The timeout only guards against a lost wake-up; posts wake the wait at once.
+      if (SDL_WaitEventTimeout(&event, 100)) sdl::Translate(event);
+    } else {
+      std::unique_lock lock(S().mutex);
+      S().queued.wait(lock, [] { return !S().queue.empty(); });
+    }
+  }
+}
+
+LRESULT DispatchMessage(const Msg& msg) {
+  if (msg.window == nullptr) return 0;
+  return SendMessage(msg.window, msg.message, msg.wparam, msg.lparam);
+}
+
+void PostQuitMessage(int exitCode) {
+  PostThreadMessage(WM_QUIT, static_cast<WPARAM>(exitCode), 0);
+}
+
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM) {
+  switch (message) {
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
+    case WM_NCHITTEST:
+      return HTCLIENT;
+    case WM_SYSCOMMAND:
+      switch (wparam & 0xFFF0) {
+        case SC_MINIMIZE:
+          ShowWindow(window, Show::Minimized);
+          break;
+        case SC_RESTORE:
+          ShowWindow(window, Show::Restore);
+          break;
+        case SC_CLOSE:
+          SendMessage(window, WM_CLOSE, 0, 0);
+          break;
+      }
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,84 @@
+// Presentation through the window surface, without a renderer: each rectangle is converted from
+// the bottom-up BGR frame buffer straight into the surface (a negative pitch walks the rows
+// upward) and shown with SDL_UpdateWindowSurfaceRects. Only the main thread touches SDL; a
+// present from the frame thread copies its rectangle out and asks the main thread to show it.
+#include <cstring>
+
+#include "engine/platform/common/Rects.h"
+#include "engine/platform/sdl/SdlState.h"
+
+namespace plat {
+namespace sdl {
+
+void Blit(NativeWindow& w, const Rect& r, const uint8_t* bottomRow, int pitch) {
+  SDL_Surface* surface = SDL_GetWindowSurface(w.sdl);
+  if (surface == nullptr) return;
+  Rect visible = common::Intersect(r, {0, 0, surface->w, surface->h});
+  if (common::IsEmpty(visible)) return;
+  // The top row of the visible part lies (visible.top - r.top) rows above the top of r, which
+  // in a bottom-up block is the last row.
+  const uint8_t* top = bottomRow + static_cast<ptrdiff_t>(r.Height() - 1) * pitch -
+                       static_cast<ptrdiff_t>(visible.top - r.top) * pitch +
+                       (visible.left - r.left) * 3;
+  auto* dst = static_cast<uint8_t*>(surface->pixels) +
+              static_cast<ptrdiff_t>(visible.top) * surface->pitch +
+              visible.left * surface->format->BytesPerPixel;
+  SDL_ConvertPixels(visible.Width(), visible.Height(), SDL_PIXELFORMAT_BGR24, top, -pitch,
+                    surface->format->format, dst, surface->pitch);
+}
+
+void FlushPresents() {
+  S().presentPending = false;
+  std::lock_guard lock(S().mutex);
+  std::vector<PendingRect> presents;
+  presents.swap(S().presents);
+  std::vector<std::pair<NativeWindow*, std::vector<SDL_Rect>>> shown;
+  for (const PendingRect& p : presents) {
+    NativeWindow* w = Live(p.window);
+    if (w == nullptr) continue;
+    Blit(*w, p.rect, p.bytes.data(), p.pitch);
+    if (shown.empty() || shown.back().first != w) shown.push_back({w, {}});
+    shown.back().second.push_back({p.rect.left, p.rect.top, p.rect.Width(), p.rect.Height()});
+  }
+  for (auto& [w, rects] : shown) {
+    SDL_UpdateWindowSurfaceRects(w->sdl, rects.data(), static_cast<int>(rects.size()));
+  }
+}
+
+}  // namespace sdl
+
+void Present(HWND window, const FrameBuffer& buffer, Rect r) {
+  bool main = sdl::OnMainThread();
+  std::lock_guard lock(sdl::S().mutex);
+  NativeWindow* w = sdl::Live(window);
+  if (w == nullptr) return;
+  r = common::Intersect(r, {0, 0, buffer.width, buffer.height});
+  r = common::Intersect(r, {0, 0, w->width, w->height});
+  if (common::IsEmpty(r)) return;
+  const uint8_t* bottomRow = buffer.Row(r.bottom - 1) + r.left * 3;
+  if (main) {
+    sdl::Blit(*w, r, bottomRow, buffer.stride);
+    SDL_Rect shown{r.left, r.top, r.Width(), r.Height()};
+    SDL_UpdateWindowSurfaceRects(w->sdl, &shown, 1);
+    return;
+  }
+  sdl::PendingRect pending{window, r, r.Width() * 3, {}};
+  pending.bytes.resize(static_cast<size_t>(pending.pitch) * r.Height());
+  for (int row = 0; row < r.Height(); ++row) {
+    std::memcpy(pending.bytes.data() + static_cast<size_t>(row) * pending.pitch,
+                bottomRow + static_cast<ptrdiff_t>(row) * buffer.stride,
+                static_cast<size_t>(pending.pitch));
+  }
+  sdl::S().presents.push_back(std::move(pending));
+  if (!sdl::S().presentPending.exchange(true)) sdl::PushUserEvent(sdl::kPresent);
+}
+
+void PresentStretched(HWND window, const FrameBuffer& buffer) {
+  Rect client = GetClientRect(window);
+  FrameBuffer stretched;
+  stretched.Create(client.Width(), client.Height());
+  common::StretchNearest(buffer, stretched);
+  Present(window, stretched, client);
+}
+
+}  // namespace plat

@@ -1,0 +1,64 @@
+#include "engine/platform/sdl/SdlState.h"
+
+#include <cstdlib>
+
+namespace plat::sdl {
+
+State& S() {
+  static State state;
+  return state;
+}
+
+bool EnsureVideo() {
+  State& s = S();
+  std::lock_guard lock(s.mutex);
+  if (s.videoTried) return s.videoReady;
+  s.videoTried = true;
+  s.mainThread = std::this_thread::get_id();
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return false;
+  // With acceleration the window surface goes through a renderer, which drops the shape.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Closing the last window is the program's decision, not SDL's.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  s.wakeEvent = SDL_RegisterEvents(1);
+  s.videoReady = s.wakeEvent != static_cast<uint32_t>(-1);
+  return s.videoReady;
+}
+
+bool OnMainThread() {
+  std::lock_guard lock(S().mutex);
+  return S().videoTried && S().mainThread == std::this_thread::get_id();
+}
+
+NativeWindow* Live(HWND window) {
+  if (window == nullptr) return nullptr;
+  for (auto& w : S().windows) {
+    if (w.get() == window) return w.get();
+  }
+  return nullptr;
+}
+
+HWND FindById(uint32_t id) {
+  for (auto& w : S().windows) {
+    if (w->id == id) return w.get();
+  }
+  return nullptr;
+}
+
+void PushUserEvent(int code) {
+  if (!S().videoReady) return;
+  SDL_Event event{};
+  event.type = S().wakeEvent;
+  event.user.code = code;
+  SDL_PushEvent(&event);  // safe from any thread
+}
+
+void QueueLocked(const Msg& msg) {
+  S().queue.push_back(msg);
+  S().queued.notify_all();
+  if (!S().wakePending.exchange(true)) PushUserEvent(kWake);
+}
+
+}  // namespace plat::sdl

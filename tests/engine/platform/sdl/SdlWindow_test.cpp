@@ -1,0 +1,251 @@
+// The SDL backend in a real X server: a shaped 800 x 600 window like the game window's, a test
+// pattern presented rectangle by rectangle (from this thread and from a second one), a drag by
+// the top 80 pixels, input translation, disabled windows and closing. Screenshots of the root
+// window (ImageMagick's import) show what X really displays.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/common/Png.h"
+#include "engine/platform/common/Rects.h"
+#include "engine/platform/sdl/SdlState.h"
+
+namespace {
+
+using namespace plat;
+
+std::vector<Msg> received;
+
+LRESULT Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  received.push_back({w, m, wp, lp});
+  if (m == WM_NCHITTEST) {
+    Point p = ScreenToClient(
+        w, {SignedLo(static_cast<uintptr_t>(lp)), SignedHi(static_cast<uintptr_t>(lp))});
+    return p.y < 80 ? HTCAPTION : HTCLIENT;
+  }
+  return DefWindowProc(w, m, wp, lp);
+}
+
+// Tile colours: red and blue from the tile's place, green fixed, so no tile is black or white.
+uint32_t TileColour(int tx, int ty) {
+  return 0x00006600u | static_cast<uint32_t>(40 + tx * 25) |
+         static_cast<uint32_t>(40 + ty * 30) << 16;
+}
+
+FrameBuffer Pattern() {
+  FrameBuffer b;
+  b.Create(800, 600);
+  for (int ty = 0; ty < 6; ++ty) {
+    for (int tx = 0; tx < 8; ++tx)
+      common::Fill(b, {tx * 100, ty * 100, tx * 100 + 100, ty * 100 + 100}, TileColour(tx, ty));
+  }
+  return b;
+}
+
+bool SameColour(const uint8_t* bgr, uint32_t colour) {
+  return bgr[2] == (colour & 0xFF) && bgr[1] == ((colour >> 8) & 0xFF) && bgr[0] == (colour >> 16);
+}
+
+// Dispatches messages until the queue is empty; true when one of `message` came by. Events
+// pushed to SDL are translated behind the first marker, so a second round dispatches them.
+bool PumpUntil(UINT message) {
+  bool seen = false;
+  for (int round = 0; round < 2; ++round) {
+    PostThreadMessage(WM_USER + 99, 0, 0);
+    Msg msg;
+    while (GetMessage(msg) && msg.message != WM_USER + 99) {
+      seen |= msg.message == message;
+      DispatchMessage(msg);
+    }
+  }
+  return seen;
+}
+
+void PumpAll() {
+  PumpUntil(WM_NULL);
+}
+
+bool Screenshot(const std::string& name, FrameBuffer& out) {
+  std::string path = std::string(MORVANE_BIN_DIR) + "/" + name;
+  std::string command = "import -window root " + path;
+  return std::system(command.c_str()) == 0 && common::ReadPng(path, out);
+}
+
+void PushButton(HWND w, bool down, int x, int y) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.windowID = w->id;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+void PushMotion(HWND w, int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = w->id;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+}
+
+int Count(UINT message) {
+  int n = 0;
+  for (const Msg& m : received) n += m.message == message;
+  return n;
+}
+
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    received.clear();
+    WindowParams params;
+    params.clientWidth = 800;
+    params.clientHeight = 600;
+    params.style = 3;
+    params.background = 0x00FFFFFF;
+    params.title = "Morvane test window";
+    params.proc = &Proc;
+    window = CreateWindow(params);
+    ASSERT_NE(window, nullptr) << "no X display";
+    SetWindowRoundRegion(window, {240, 0, 800, 600}, 30, 30);
+    MoveWindow(window, 100, 100);
+    ShowWindow(window, Show::Normal);
+    PumpAll();
+  }
+  void TearDown() override {
+    if (IsWindow(window)) DestroyWindow(window);
+    PumpAll();
+  }
+  HWND window = nullptr;
+};
+
+TEST_F(SdlWindowTest, ShapedPatternPresentedByRectanglesShowsOnTheScreen) {
+  EXPECT_EQ(GetClientRect(window), (Rect{0, 0, 800, 600}));
+  EXPECT_EQ(GetWindowRect(window), (Rect{100, 100, 900, 700}));
+  FrameBuffer pattern = Pattern();
+  // The top half from this thread, the bottom half from a second one, as the frame thread does.
+  for (int ty = 0; ty < 3; ++ty) {
+    for (int tx = 0; tx < 8; ++tx)
+      Present(window, pattern, {tx * 100, ty * 100, tx * 100 + 100, ty * 100 + 100});
+  }
+  std::thread frameThread([&] {
+    for (int ty = 3; ty < 6; ++ty) {
+      for (int tx = 0; tx < 8; ++tx)
+        Present(window, pattern, {tx * 100, ty * 100, tx * 100 + 100, ty * 100 + 100});
+    }
+  });
+  frameThread.join();
+  PumpAll();
+  SDL_Delay(200);
+  FrameBuffer shot;
+  ASSERT_TRUE(Screenshot("sdl_window.png", shot));
+  ASSERT_GE(shot.width, 900);
+  auto at = [&](int cx, int cy) { return shot.Pixel(100 + cx, 100 + cy); };
+  // Inside the region every tile shows its own colour, from both threads.
+  for (int ty = 0; ty < 6; ++ty) {
+    for (int tx = 3; tx < 8; ++tx)
+      EXPECT_TRUE(SameColour(at(tx * 100 + 50, ty * 100 + 50), TileColour(tx, ty)))
+          << tx << "," << ty;
+  }
+  EXPECT_TRUE(SameColour(at(241, 300), TileColour(2, 3))) << "the region's left edge";
+  EXPECT_TRUE(SameColour(at(255, 15), TileColour(2, 0))) << "inside the rounded corner";
+  // Left of x = 240 and in the cut-off corners the window shows nothing.
+  struct Probe {
+    int x, y;
+  } outside[] = {{100, 300}, {239, 300}, {0, 0},     {240, 0},
+                 {799, 0},   {240, 599}, {799, 599}, {243, 2}};
+  for (const Probe& p : outside) {
+    int tx = p.x / 100, ty = p.y / 100;
+    EXPECT_FALSE(SameColour(at(p.x, p.y), TileColour(tx, ty))) << p.x << "," << p.y;
+  }
+}
+
+TEST_F(SdlWindowTest, DraggingTheTopAreaMovesTheWindowAndOtherPressesAreClicks) {
+  Present(window, Pattern(), {0, 0, 800, 600});
+  PushButton(window, true, 400, 40);
+  PushMotion(window, 450, 60);
+  // X reports the pointer relative to the window where it is now: (550, 160) on the screen.
+  PushMotion(window, 400, 40);
+  PushMotion(window, 380, 30);
+  PushButton(window, false, 380, 30);
+  PumpAll();
+  EXPECT_EQ(GetWindowRect(window), (Rect{130, 110, 930, 710}));
+  EXPECT_EQ(Count(WM_LBUTTONDOWN), 0) << "the drag takes the press";
+  EXPECT_EQ(Count(WM_NCHITTEST), 1);
+
+  PushButton(window, true, 400, 200);
+  PushButton(window, false, 400, 200);
+  PumpAll();
+  EXPECT_EQ(GetWindowRect(window).left, 130);
+  ASSERT_EQ(Count(WM_LBUTTONDOWN), 1);
+  for (const Msg& m : received) {
+    if (m.message == WM_LBUTTONDOWN) {
+      EXPECT_EQ(m.lparam, MakeLParam(400, 200));
+    }
+  }
+  SDL_Delay(200);
+  FrameBuffer shot;
+  ASSERT_TRUE(Screenshot("sdl_window_dragged.png", shot));
+  // Both probes lie where the window was not before: X really moved it.
+  EXPECT_TRUE(SameColour(shot.Pixel(580, 705), TileColour(4, 5))) << "bottom edge moved down";
+  EXPECT_TRUE(SameColour(shot.Pixel(375, 420), TileColour(2, 3)));
+  EXPECT_FALSE(SameColour(shot.Pixel(345, 420), TileColour(2, 3))) << "left edge moved right";
+}
+
+TEST_F(SdlWindowTest, ADisabledWindowGetsNoInputAndCloseDestroysIt) {
+  EnableWindow(window, false);
+  PushButton(window, true, 400, 200);
+  PushButton(window, false, 400, 200);
+  PushButton(window, true, 400, 40);
+  PushMotion(window, 450, 60);
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.windowID = window->id;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_PushEvent(&close);
+  PumpAll();
+  EXPECT_EQ(Count(WM_LBUTTONDOWN) + Count(WM_NCHITTEST) + Count(WM_CLOSE), 0);
+  EXPECT_EQ(GetWindowRect(window).left, 100);
+
+  EnableWindow(window, true);
+  SDL_PushEvent(&close);
+  EXPECT_TRUE(PumpUntil(WM_CLOSE));
+  EXPECT_EQ(Count(WM_DESTROY), 1);
+  EXPECT_FALSE(IsWindow(window));
+}
+
+TEST_F(SdlWindowTest, KeysAndTextBecomeVirtualKeysAndCharacters) {
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = window->id;
+  key.key.state = SDL_PRESSED;
+  key.key.keysym.sym = SDLK_a;
+  SDL_PushEvent(&key);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.windowID = window->id;
+  std::snprintf(text.text.text, sizeof text.text.text, "a\xC3\xA9");
+  SDL_PushEvent(&text);
+  key.key.keysym.sym = SDLK_RETURN;
+  SDL_PushEvent(&key);
+  PumpAll();
+  std::vector<std::pair<UINT, WPARAM>> keys;
+  for (const Msg& m : received) {
+    if (m.message == WM_KEYDOWN || m.message == WM_CHAR) keys.push_back({m.message, m.wparam});
+  }
+  std::vector<std::pair<UINT, WPARAM>> expected = {
+      {WM_KEYDOWN, 'A'}, {WM_CHAR, 'a'}, {WM_CHAR, 0xE9}, {WM_KEYDOWN, VK_RETURN}, {WM_CHAR, '\r'}};
+  EXPECT_EQ(keys, expected);
+  EXPECT_NE(GetAsyncKeyState(VK_RETURN), 0);
+}
+
+}  // namespace
