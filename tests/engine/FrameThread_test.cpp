@@ -1,0 +1,79 @@
+// The frame thread on a real thread: the UI thread changes the scene and dispatches input while
+// passes tick and redraw. Run under ThreadSanitizer by `make tsan`.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "WindowFixture.h"
+#include "controls/Ocontrol.h"
+
+namespace {
+
+class RealFrameThread : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    headless::UseRealTime(true);
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    headless::UseRealTime(false);
+  }
+};
+
+uint32_t LockedLastTick(const OGraph* object) {
+  std::lock_guard lock(EngineLock);
+  return object->LastTick;
+}
+
+TEST_F(RealFrameThread, TicksWhileTheUiThreadChangesTheSceneAndStopsOnQuit) {
+  OWindow* window = nullptr;
+  TestBox* mover = nullptr;
+  {
+    std::lock_guard lock(EngineLock);
+    window = new OWindow(nullptr);
+    window->FrameRate = 200;
+    mover = new TestBox(0, 10, 10, 10, 0x0000FF);
+    mover->SetVelocity(0.5, 0.25, 0);
+    window->AddObject(mover);
+    auto* control = new OControl();
+    control->Size = {40, 20, 0};
+    control->MoveTo(100, 50, -1);
+    window->AddObject(control);
+    window->Open();
+  }
+  ASSERT_TRUE(FrameThreadRunning());
+
+  // The UI thread's share: scene changes under the lock and input through the window procedure.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  int round = 0;
+  while (std::chrono::steady_clock::now() < until || LockedLastTick(mover) == 0) {
+    {
+      std::lock_guard lock(EngineLock);
+      auto* box = new TestBox(round % 150, 60, 8, 8, 0x00FF00);
+      window->AddObject(box);
+      if (round % 2 == 1) box->Destroy();
+    }
+    headless::MouseMove(window->Handle, 100 + round % 60, 55);
+    headless::DrainMessages();
+    ++round;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_NE(LockedLastTick(mover), 0u);
+  {
+    std::lock_guard lock(EngineLock);
+    EXPECT_GT(mover->Position.Y, 10);
+    window->QuitOnClose = true;
+  }
+
+  const auto closing = std::chrono::steady_clock::now();
+  window->Close();
+  EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::milliseconds(1000));
+  EXPECT_FALSE(FrameThreadRunning());
+  plat::Msg msg;
+  EXPECT_FALSE(plat::GetMessage(msg));
+}
+
+}  // namespace
