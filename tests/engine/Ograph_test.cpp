@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/Rounding.h"
+#include "engine/WindowFixture.h"
 
 namespace {
 
@@ -409,6 +410,89 @@ TEST_F(OGraphTest, NotifyRecordsCompareByObjectAlone) {
   EXPECT_FALSE(second < first);
   OGraphNotify other{nullptr, 0, b, {}, 0, false};
   EXPECT_NE(first < other, other < first);
+}
+
+// ---- Objects in a window (200 x 100 logical pixels) ----
+
+using OGraphWindowTest = WindowTest;
+
+TEST_F(OGraphWindowTest, AttachingReportsTheOwnAreaOnce) {
+  OWindow* window = OpenWindow();
+  window->Pending.clear();
+  auto* box = new TestBox(10.5, 20.6, 30, 40, 0);
+  window->AddObject(box);
+  ASSERT_EQ(window->Pending.size(), 1u);
+  const OGraphNotify& record = window->Pending[0];
+  EXPECT_EQ(record.Root, box);
+  EXPECT_EQ(record.Object, box);
+  EXPECT_EQ(record.RootOrder, box->Order);
+  EXPECT_FALSE(record.Hiding);
+  EXPECT_EQ(record.Area, (Area{10, 21, 40, 61}));
+
+  auto* hidden = new TestBox(0, 0, 5, 5, 0);
+  hidden->SetVisible(false);
+  window->AddObject(hidden);
+  EXPECT_EQ(window->Pending.size(), 1u);
+}
+
+TEST_F(OGraphWindowTest, AlignUsesTheWindowsLogicalSize) {
+  OWindow* window = OpenWindow();
+  auto* box = new TestBox(3, 4, 50, 20, 0);
+  box->AlignFlags = OGraph::AlignRight | OGraph::AlignTop | OGraph::AlignBottom;
+  window->AddObject(box);
+  EXPECT_EQ(box->Offset.X, 150);
+  EXPECT_EQ(box->Offset.Y, 40);
+}
+
+TEST_F(OGraphWindowTest, ClipAreaStopsAtTheClientArea) {
+  OWindow* window = OpenWindow();
+  auto* box = new TestBox(-10, 90, 400, 50, 0);
+  window->AddObject(box);
+  Area area{-100, -100, 1000, 1000};
+  box->ClipArea(area);
+  EXPECT_EQ(area, (Area{0, 90, 200, 100}));
+}
+
+TEST_F(OGraphWindowTest, ReportsOutsideTheWindowAreDropped) {
+  OWindow* window = OpenWindow();
+  auto* box = new TestBox(250, 10, 20, 20, 0);
+  window->AddObject(box);
+  EXPECT_TRUE(window->Pending.empty());
+}
+
+TEST_F(OGraphWindowTest, MovingToAnotherWindowLeavesTheFirst) {
+  OWindow* first = OpenWindow();
+  OWindow* second = OpenWindow();
+  auto* box = new TestBox(0, 0, 10, 10, 0);
+  first->AddObject(box);
+  second->AddObject(box);
+  EXPECT_TRUE(first->Objects.empty());
+  EXPECT_EQ(box->Window, second);
+  ASSERT_EQ(second->Objects.size(), 1u);
+}
+
+TEST_F(OGraphWindowTest, DestroyDetachesFromTheWindowAndForgetsTheRecords) {
+  OWindow* window = OpenWindow();
+  auto* box = new TestBox(0, 0, 10, 10, 0);
+  window->AddObject(box);
+  window->Redraw(false);
+  ASSERT_EQ(window->Display.size(), 1u);
+  box->Destroy();
+  EXPECT_TRUE(window->Objects.empty());
+  window->Redraw(false);
+  EXPECT_TRUE(window->Display.empty());
+}
+
+TEST_F(OGraphWindowTest, VelocityMovesAnAttachedBoxByWholePixelsOnly) {
+  OWindow* window = OpenWindow();
+  auto* box = new TestBox(0, 0, 10, 10, 0);
+  window->AddObject(box);
+  window->Pending.clear();
+  box->SetVelocity(0, 0.4, 0);
+  box->Tick(1);  // 0.4: rounds to 0, no record
+  EXPECT_TRUE(window->Pending.empty());
+  box->Tick(2);  // 0.8: rounds to 1, hidden and shown
+  EXPECT_EQ(window->Pending.size(), 2u);
 }
 
 }  // namespace
