@@ -49,18 +49,18 @@ struct Msg {
 };
 
 // Style bits of a window, as the engine's creation parameter gives them.
-constexpr int32_t kStyleNoCaption = 1;     // no caption and no system menu
-constexpr int32_t kStyleNoSizing = 2;      // no sizing frame
-constexpr int32_t kStyleThinFrame = 4;     // a dialog frame with bit 1, else a one-pixel border
+constexpr int32_t kStyleNoCaption = 1;  // no caption and no system menu
+constexpr int32_t kStyleNoSizing = 2;   // no sizing frame
+constexpr int32_t kStyleThinFrame = 4;  // a dialog frame with bit 1, else a one-pixel border
 
 struct WindowParams {
   int clientWidth = 800;
   int clientHeight = 600;
   int32_t style = kStyleThinFrame;
-  HWND owner = nullptr;          // an owned window stays in front of its owner
-  uint32_t background = 0;       // 0x00BBGGRR, painted before the first present
+  HWND owner = nullptr;     // an owned window stays in front of its owner
+  uint32_t background = 0;  // 0x00BBGGRR, painted before the first present
   std::string title;
-  WndProc proc = nullptr;        // receives every message of this window, on the UI thread
+  WndProc proc = nullptr;  // receives every message of this window, on the UI thread
 };
 
 // ---- Windows ---------------------------------------------------------------------------
@@ -115,6 +115,9 @@ Point ScreenToClient(HWND window, Point screen);
 int16_t GetAsyncKeyState(int vk);
 // Size of the primary screen in pixels.
 Size GetScreenSize();
+// True when windows can be shown to a user: a display was found and opened. The headless
+// backend has none.
+bool HasDisplay();
 
 // ---- Messages --------------------------------------------------------------------------
 

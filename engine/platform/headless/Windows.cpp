@@ -211,6 +211,10 @@ void* GetUserData(HWND window) {
   return w ? w->userData : nullptr;
 }
 
+bool HasDisplay() {
+  return false;
+}
+
 Size GetScreenSize() {
   std::lock_guard lock(S().mutex);
   return S().screenSize;

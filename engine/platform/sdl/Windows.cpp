@@ -344,6 +344,10 @@ int16_t GetAsyncKeyState(int vk) {
   return S().keys[static_cast<size_t>(vk)] ? static_cast<int16_t>(0x8000) : 0;
 }
 
+bool HasDisplay() {
+  return sdl::EnsureVideo();
+}
+
 Size GetScreenSize() {
   if (!sdl::EnsureVideo()) return {};
   SDL_Rect bounds;
