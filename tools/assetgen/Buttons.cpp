@@ -134,15 +134,15 @@ Label MinimiseIcon() {
 
 // The magnifier that marks a zoom area; the lens glints as the hover frames play.
 Canvas Magnifier(bool enlarge, Look look, double glow) {
-  Canvas c(24, 32);
+  Canvas c(24, 26);
   Rgb rim = look == Look::Pressed ? colour::kIndigo : colour::kViolet;
-  c.Fill(Capsule(15, 19, 20.5, 26, 2.4), Shade(rim, -0.2));
-  c.Fill(Circle(10.5, 13, 8), Rgb{232, 236, 255});
-  if (look == Look::Hover) c.Fill(Circle(10.5, 13, 8), colour::kGold, 0.35 * glow);
-  c.Fill(Ring(Circle(10.5, 13, 8), 1.5), rim);
-  c.Fill(Capsule(7, 13, 14, 13, 1.3), colour::kInk);
-  if (enlarge) c.Fill(Capsule(10.5, 9.5, 10.5, 16.5, 1.3), colour::kInk);
-  c.Fill(Ellipse(8, 9.5, 2.5, 1.5), colour::kWhite, 0.8);
+  c.Fill(Capsule(15, 16.5, 20.5, 22.5, 2.4), Shade(rim, -0.2));
+  c.Fill(Circle(10.5, 11, 8), Rgb{232, 236, 255});
+  if (look == Look::Hover) c.Fill(Circle(10.5, 11, 8), colour::kGold, 0.35 * glow);
+  c.Fill(Ring(Circle(10.5, 11, 8), 1.5), rim);
+  c.Fill(Capsule(7, 11, 14, 11, 1.3), colour::kInk);
+  if (enlarge) c.Fill(Capsule(10.5, 7.5, 10.5, 14.5, 1.3), colour::kInk);
+  c.Fill(Ellipse(8, 7.5, 2.5, 1.5), colour::kWhite, 0.8);
   return c;
 }
 
