@@ -282,6 +282,21 @@ TEST_F(ClipFileTest, ASharedClipIsNotReloaded) {
   EXPECT_EQ(dynamic_cast<OBitmap*>(clone->Children[1])->Pixels, Frame(model, 1)->Pixels);
 }
 
+TEST_F(ClipFileTest, AClonedClipShowsTheFrameItsModelShows) {
+  OClip* model = Loaded(Sample());
+  model->SetFrame(2, true);
+  OClip* clone = model->Clone();
+  ASSERT_NE(clone, nullptr);
+  made.insert(made.begin(), clone);
+  ASSERT_EQ(clone->ChildCount, 3);
+  EXPECT_EQ(clone->CurrentFrame, 2);
+  EXPECT_EQ(clone->NextFrame, -1);
+  EXPECT_EQ(clone->FrameRate, 15);
+  EXPECT_FALSE(clone->Children[0]->Visible);
+  EXPECT_TRUE(clone->Children[2]->Visible);
+  EXPECT_EQ(clone->Children[2]->Params, (std::vector<int32_t>{OClip::CmdStop}));
+}
+
 TEST_F(ClipFileTest, OffsetsCountFromTheStartOfTheStream) {
   // A clip inside a larger stream, read from its start, as a clip stored in another file.
   const std::string bytes = Sample();

@@ -374,15 +374,28 @@ TEST_F(ClipTest, DrawDrawsOnlyTheCurrentFrame) {
 
 TEST_F(ClipTest, PlaysInAnOpenWindowOnVirtualTime) {
   OClip* clip = Attach(MakeClip({{}, {}, {}}, 10));
+  clip->MoveTo(40, 0, 0);
   clip->SetVelocity(0, 0.5, 0);
+  window->Redraw(false);
+  headless::ClearPresentations();
   StartFrameThread();
-  headless::Advance(1000);
-  EXPECT_TRUE(OGraph::IsLive(clip));
-  EXPECT_GT(clip->Offset.Y, 10);
-  const uint32_t expected[] = {0x100000u, 0x200000u, 0x300000u};
-  window->Redraw(true);
-  EXPECT_EQ(PixelAt(window->FrameBuffer, 5, EngineRound(clip->Position.Y) + 5),
-            expected[clip->CurrentFrame]);
+  headless::Advance(2000);
+  ASSERT_TRUE(OGraph::IsLive(clip));
+  EXPECT_GT(clip->Offset.Y, 30);
+
+  // Only the clip's column changed, so only rectangles inside it were presented.
+  const auto presented = headless::Presentations();
+  ASSERT_FALSE(presented.empty());
+  for (const auto& p : presented) {
+    EXPECT_GE(p.rect.left, 40);
+    EXPECT_LE(p.rect.right, 50);
+    EXPECT_FALSE(p.stretched);
+  }
+  const int top = EngineRound(clip->Position.Y);
+  const uint32_t colours[] = {0x100000u, 0x200000u, 0x300000u};
+  EXPECT_EQ(PixelAt(window->FrameBuffer, 45, top + 5), colours[clip->CurrentFrame]);
+  EXPECT_EQ(PixelAt(window->FrameBuffer, 45, top - 1), 0x00FFCCCCu);  // the trail is cleared
+  EXPECT_EQ(PixelAt(window->FrameBuffer, 45, 0), 0x00FFCCCCu);
 }
 
 }  // namespace
