@@ -19,8 +19,8 @@ class GraphicsWindowTest : public ::testing::Test {
     headless::Reset(1000);
     NextBackground = kBackground;
     NextStyle = 3;
-    NextWidth = 80;
-    NextHeight = 60;
+    NextWidth = logicalWidth;
+    NextHeight = logicalHeight;
     window = new OWindow();
     ASSERT_FALSE(window->Failed);
     window->Open();
@@ -53,5 +53,7 @@ class GraphicsWindowTest : public ::testing::Test {
     return ((kBackground & 0xFF) << 16) | (kBackground & 0xFF00) | ((kBackground >> 16) & 0xFF);
   }
 
+  int logicalWidth = 80;
+  int logicalHeight = 60;
   OWindow* window = nullptr;
 };
