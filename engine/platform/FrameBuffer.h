@@ -12,8 +12,8 @@ namespace plat {
 struct FrameBuffer {
   int width = 0;
   int height = 0;
-  int stride = 0;              // bytes per row, a multiple of 4
-  std::vector<uint8_t> bits;   // height * stride bytes, bottom row first
+  int stride = 0;             // bytes per row, a multiple of 4
+  std::vector<uint8_t> bits;  // height * stride bytes, bottom row first
 
   static int StrideFor(int width) { return (width * 3 + 3) & ~3; }
 

@@ -85,10 +85,18 @@ constexpr LPARAM MakeLParam(int lo, int hi) {
   return static_cast<LPARAM>(static_cast<uint32_t>((static_cast<uint32_t>(lo) & 0xFFFFu) |
                                                    ((static_cast<uint32_t>(hi) & 0xFFFFu) << 16)));
 }
-constexpr uint16_t LoWord(uintptr_t v) { return static_cast<uint16_t>(v & 0xFFFFu); }
-constexpr uint16_t HiWord(uintptr_t v) { return static_cast<uint16_t>((v >> 16) & 0xFFFFu); }
+constexpr uint16_t LoWord(uintptr_t v) {
+  return static_cast<uint16_t>(v & 0xFFFFu);
+}
+constexpr uint16_t HiWord(uintptr_t v) {
+  return static_cast<uint16_t>((v >> 16) & 0xFFFFu);
+}
 // Signed halves, for screen positions that may lie left of or above the origin.
-constexpr int SignedLo(uintptr_t v) { return static_cast<int16_t>(LoWord(v)); }
-constexpr int SignedHi(uintptr_t v) { return static_cast<int16_t>(HiWord(v)); }
+constexpr int SignedLo(uintptr_t v) {
+  return static_cast<int16_t>(LoWord(v));
+}
+constexpr int SignedHi(uintptr_t v) {
+  return static_cast<int16_t>(HiWord(v));
+}
 
 }  // namespace plat
