@@ -50,9 +50,11 @@ std::vector<uint8_t> TScoresTable::SealBuffer(std::string_view text) const {
   for (size_t offset = 0; offset < total; offset += kBlock) {
     std::array<uint8_t, kBlock> plain;
     const size_t used = std::min(kBlock, length - offset);
-    for (auto& b : plain) b = static_cast<uint8_t>(filler());
+    if (used < kBlock) {
+      for (auto& b : plain) b = static_cast<uint8_t>(filler());
+      plain[kBlock - 1] = static_cast<uint8_t>(used);
+    }
     std::copy_n(text.data() + offset, used, plain.data());
-    if (used < kBlock) plain[kBlock - 1] = static_cast<uint8_t>(used);
     previous = cipher.Encipher(TSealCipher::LoadBlock(plain.data()) ^ previous);
     TSealCipher::StoreBlock(previous, out.data() + offset);
   }

@@ -147,10 +147,13 @@ TEST_F(SealedFile, AnotherKeyOrAnyFlippedBitIsRefused) {
   testing::internal::CaptureStdout();
   EXPECT_FALSE(Read(good, text, kOtherKey));
   EXPECT_EQ(text, "");
+  // In memory: the file path is the same for every flip.
+  const TScoresTable store = StoreWith(kTestKey);
   for (size_t bit = 0; bit < good.size() * 8; ++bit) {
     std::vector<uint8_t> flipped = good;
     flipped[bit / 8] ^= static_cast<uint8_t>(1 << (bit % 8));
-    EXPECT_FALSE(Read(flipped, text)) << "bit " << bit;
+    text = "stale";
+    EXPECT_FALSE(store.OpenSealedBytes(flipped, text)) << "bit " << bit;
     EXPECT_EQ(text, "") << "bit " << bit;
   }
   testing::internal::GetCapturedStdout();
