@@ -12,8 +12,9 @@ namespace art {
 namespace {
 
 constexpr int kCell = 32;
-// Diameters of frames 0 to 9; even, so that each frame sits centred on whole pixels.
-constexpr int kDiameter[10] = {4, 8, 10, 14, 16, 20, 22, 24, 28, 32};
+// Diameters of frames 0 to 9; even, so that each frame sits centred on whole pixels. Frame 0
+// is also what the options window's speed balls show, a dot in their sockets.
+constexpr int kDiameter[10] = {6, 8, 10, 14, 16, 20, 22, 24, 28, 32};
 
 ClipFile BallClip(int colour) {
   ClipFile clip;

@@ -2,6 +2,7 @@
 // frames 1 to 3 for the hover look (played at 6 frames a second: a gentle pulse of a golden
 // glow) and frame 4 for the pressed look. The maker's two buttons of the game window come last.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -22,9 +23,9 @@ enum class Look { Normal, Hover, Pressed };
 using Label = std::function<void(Canvas&, double cx, double cy, Look look)>;
 
 void Glow(Canvas& c, const Sdf& shape, double strength) {
-  Mask ring = Mask::FromSdf(c.Width(), c.Height(), shape).Dilated(2.0).Blurred(2);
+  Mask ring = Mask::FromSdf(c.Width(), c.Height(), shape).Dilated(2.2).Blurred(2);
   Canvas under(c.Width(), c.Height());
-  under.Fill(ring, colour::kGold, 0.9 * strength);
+  under.Fill(ring, colour::kGold, std::min(1.0, 1.2 * strength));
   under.Draw(c, 0, 0);
   c = std::move(under);
 }
@@ -38,9 +39,9 @@ Canvas TextButton(Look look, double glow, const Label& face) {
   s.bottom = {194, 192, 246};
   s.border = {84, 66, 176};
   if (look == Look::Hover) {
-    s.top = {255, 255, 255};
-    s.bottom = {206, 204, 252};
-    s.border = Mix(s.border, Rgb{200, 140, 20}, glow * 0.8);
+    s.top = {255, 253, 244};
+    s.bottom = Mix(Rgb{214, 210, 252}, Rgb{250, 220, 150}, 0.25 + 0.45 * glow);
+    s.border = Mix(s.border, Rgb{200, 130, 10}, 0.5 + 0.5 * glow);
   } else if (look == Look::Pressed) {
     s.top = {176, 172, 236};
     s.bottom = {226, 226, 255};

@@ -39,7 +39,7 @@ Canvas Switch(bool on, bool hover) {
 
 Canvas SkillBox(bool on, bool hover) {
   Canvas c(28, 28);
-  c.Fill(Circle(14, 14, 12), Vertical(Rgb{150, 148, 214}, Rgb{236, 236, 255}, 2, 26));
+  c.Fill(Circle(14, 14, 12), Vertical(Rgb{104, 94, 196}, Rgb{244, 244, 255}, 2, 26));
   c.Fill(Circle(14, 14.6, 10.4), colour::kWell);
   if (on) c.Draw(Ball(28, 17, colour::kGold, Mark::Star, 0.9), 0, 0);
   if (hover) HoverGlow(c, Circle(14, 14, 12));

@@ -19,7 +19,7 @@ Canvas Heading(const std::string& text, int leftBall, int rightBall) {
   t.fillBottom = colour::kGold;
   t.tracking = 2.0;
   t.shadow = 0.7;
-  int plate = std::max(170, TextWidth(text, t) + 84);
+  int plate = std::max(170, TextWidth(text, t) + 100);
   Canvas c(plate + 8, 52);
   PlateStyle s;
   s.radius = 20;

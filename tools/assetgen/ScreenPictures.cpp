@@ -75,8 +75,7 @@ Canvas OptionsLabels() {
     DrawTextAt(c, switches[i], 39, 15 + 31 * i, LabelStyle(13, colour::kInk));
   }
   SectionTitle(c, "SPEED", 4, 138, 240);
-  TextStyle small = LabelStyle(9, colour::kViolet);
-  small.face = Face::Sans;
+  TextStyle small = LabelStyle(10, colour::kViolet);
   DrawTextCentred(c, "slow", 35, 198, small);
   DrawTextCentred(c, "fast", 135, 198, small);
   SectionTitle(c, "SKILL", 4, 226, 240);
@@ -104,12 +103,12 @@ Canvas KeyRow() {
 
 void FigureIcon(Canvas& c, int type, double x, double y) {
   std::vector<std::pair<double, double>> at;
-  if (type == 0) at = {{0, -9}, {0, 0}, {0, 9}};
-  if (type == 1) at = {{0, -4.5}, {0, 4.5}};
-  if (type == 2) at = {{-4.5, -4}, {4.5, -4}, {0, 4}};
+  if (type == 0) at = {{0, -8}, {0, 0}, {0, 8}};
+  if (type == 1) at = {{0, -4}, {0, 4}};
+  if (type == 2) at = {{-4, -3.5}, {4, -3.5}, {0, 3.5}};
   const int colours[3] = {0, 3, 1};
   for (size_t i = 0; i < at.size(); ++i) {
-    c.Draw(Ball(10, 9.4, BallColour(colours[i]), Mark::None, 0), int(x + at[i].first - 5),
+    c.Draw(Ball(10, 8.4, BallColour(colours[i]), Mark::None, 0), int(x + at[i].first - 5),
            int(y + at[i].second - 5));
   }
 }
@@ -129,6 +128,7 @@ Canvas MenuBackground() {
   for (int i = 0; i < 3; ++i) {
     double y = 114 + 40 * i;
     c.Fill(Ring(RoundRect(60, y, 340, y + 34, 17), 0.8), colour::kViolet, 0.55);
+    c.Fill(Ring(RoundRect(61, y + 1.5, 339, y + 34, 16), 0.6), colour::kWhite, 0.6);
     FigureIcon(c, i, 84, y + 17);
     FigureIcon(c, i, 316, y + 17);
   }

@@ -88,26 +88,27 @@ ClipFile Single(const Canvas& c) {
 
 Canvas Socket() {
   Canvas c(36, 36);
-  c.Fill(Circle(18, 18, 12.4), Vertical(Rgb{140, 136, 210}, Rgb{240, 240, 255}, 6, 30));
-  c.Fill(Circle(18, 18.7, 10.9), colour::kLavender);
+  c.Fill(Circle(18, 18, 12.4), Vertical(Rgb{106, 96, 196}, Rgb{244, 244, 255}, 6, 30));
+  c.Fill(Circle(18, 18.8, 10.8), Vertical(Rgb{184, 184, 244}, colour::kLavender, 8, 20));
   return c;
 }
 
 Canvas PreviewWell() {
   Canvas c(64, 86);
-  DrawWell(c, 0, 0, 64, 86, 14, colour::kLavender);
+  c.Fill(RoundRect(0, 0, 64, 86, 14), Vertical(Rgb{120, 110, 204}, Rgb{244, 244, 255}, 0, 86));
+  c.Fill(RoundRect(2, 2.5, 62, 84.5, 12.5), colour::kLavender);
   return c;
 }
 
 // The small figure drawn on a game type's plate: the balls of its figure.
 void FigureIcon(Canvas& c, int type, double x, double y) {
   std::vector<std::pair<double, double>> at;
-  if (type == 0) at = {{0, -9}, {0, 0}, {0, 9}};
-  if (type == 1) at = {{0, -4.5}, {0, 4.5}};
-  if (type == 2) at = {{-4.5, -4}, {4.5, -4}, {0, 4}};
+  if (type == 0) at = {{0, -8}, {0, 0}, {0, 8}};
+  if (type == 1) at = {{0, -4}, {0, 4}};
+  if (type == 2) at = {{-4, -3.5}, {4, -3.5}, {0, 3.5}};
   int colours[3] = {0, 3, 1};
   for (size_t i = 0; i < at.size(); ++i) {
-    Canvas b = Ball(10, 9.4, BallColour(colours[i]), Mark::None, 0);
+    Canvas b = Ball(10, 8.4, BallColour(colours[i]), Mark::None, 0);
     c.Draw(b, int(x + at[i].first - 5), int(y + at[i].second - 5));
   }
 }
@@ -122,7 +123,7 @@ Canvas TypePlate(int type) {
   s.border = Rgb{24, 14, 70};
   s.gloss = 0.3;
   DrawPlate(c, 1, 1, 129, 35, s);
-  FigureIcon(c, type, 20, 18);
+  FigureIcon(c, type, 22, 18);
   TextStyle t;
   t.size = 15;
   t.fill = colour::kGold;

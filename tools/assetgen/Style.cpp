@@ -69,7 +69,7 @@ Canvas Ball(int box, double d, Rgb base, Mark mark, double markScale) {
     c.Fill(m, Mix(colour::kWhite, base, 0.12), 0.92);
   }
   // The specular highlight, softly blurred, up and left.
-  Mask glint = Mask::FromSdf(box, box, Ellipse(cx - r * 0.36, cy - r * 0.44, r * 0.34, r * 0.22));
+  Mask glint = Mask::FromSdf(box, box, Ellipse(cx - r * 0.42, cy - r * 0.5, r * 0.27, r * 0.17));
   c.Fill(glint.Blurred(d >= 20 ? 2 : 0), colour::kWhite, 0.75);
   return c;
 }

@@ -17,7 +17,7 @@ int Unpack(const std::string& clipPath, const std::string& dir);
 // frame (KEY as RRGGBB hex); frames naming the same PNG share one bitmap. File names are
 // relative to the manifest's folder.
 int Pack(const std::string& manifestPath, const std::string& outPath);
-// One PNG with every clip under DIR, a row per file with its name; transparent pixels show as a
+// One PNG with every clip under DIR, a block per file under its name; transparent pixels show as a
 // grey checkerboard.
 int Sheet(const std::string& dir, const std::string& outPath);
 

@@ -1,5 +1,5 @@
-// sheet: every clip under a folder on one picture, a row per file with its name, each frame in
-// a cell the size of the clip at its own offset, so that growing or moving frames show as such.
+// sheet: every clip under a folder on one picture, a block per file under its name, each frame
+// in a cell the size of the clip at its own offset, so that growing or moving frames show as such.
 
 #include <algorithm>
 #include <cctype>
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLabel = 150, kGap = 6, kMaxWidth = 1400;
+constexpr int kLabel = 16, kGap = 8, kMaxWidth = 1400;
 constexpr art::Rgb kGround{204, 204, 255}, kCheck{186, 186, 236}, kInk{38, 26, 104};
 
 // "ball10" after "ball9": runs of digits compare as numbers.
@@ -68,13 +68,18 @@ std::vector<Entry> LoadAll(const fs::path& dir) {
   return entries;
 }
 
-// Frames per line of a clip's row, and the row's height.
+// Frames per line of a clip's block, and the block's size: the name above, the frames below.
 int PerLine(const Entry& e) {
-  return std::max(1, (kMaxWidth - kLabel) / (e.cellW + kGap));
+  return std::max(1, kMaxWidth / (e.cellW + kGap));
 }
-int RowHeight(const Entry& e) {
+int BlockWidth(const Entry& e) {
+  int per = std::min(PerLine(e), std::max(1, int(e.clip.frames.size())));
+  int nameWidth = art::RenderText(e.name, art::Face::Sans, 11).mask.Width();
+  return std::max(nameWidth, per * (e.cellW + kGap)) + kGap;
+}
+int BlockHeight(const Entry& e) {
   int lines = (int(e.clip.frames.size()) + PerLine(e) - 1) / PerLine(e);
-  return std::max(20, std::max(1, lines) * (e.cellH + kGap)) + kGap;
+  return kLabel + std::max(1, lines) * (e.cellH + kGap);
 }
 
 void DrawBitmap(art::Canvas& c, const art::ClipBitmap& b, int x0, int y0) {
@@ -88,14 +93,14 @@ void DrawBitmap(art::Canvas& c, const art::ClipBitmap& b, int x0, int y0) {
   }
 }
 
-void DrawRow(art::Canvas& c, const Entry& e, int top) {
-  art::TextMask name = art::RenderText(e.name, art::Face::Sans, 12, 1);
-  c.Fill(name.mask, kInk, 1.0, 6, top + 14 - name.baseline);
+void DrawBlock(art::Canvas& c, const Entry& e, int left, int top) {
+  art::TextMask name = art::RenderText(e.name, art::Face::Sans, 11, 1);
+  c.Fill(name.mask, kInk, 1.0, left, top + 12 - name.baseline);
   int per = PerLine(e);
   for (size_t i = 0; i < e.clip.frames.size(); ++i) {
     const art::ClipFrame& f = e.clip.frames[i];
-    int cx = kLabel + int(i % per) * (e.cellW + kGap);
-    int cy = top + kGap + int(i / per) * (e.cellH + kGap);
+    int cx = left + 1 + int(i % per) * (e.cellW + kGap);
+    int cy = top + kLabel + int(i / per) * (e.cellH + kGap);
     c.Fill(art::Mask::FromSdf(e.cellW + 2, e.cellH + 2,
                               [&](double x, double y) {
                                 bool edge = x < 1 || y < 1 || x > e.cellW + 1 || y > e.cellH + 1;
@@ -104,6 +109,28 @@ void DrawRow(art::Canvas& c, const Entry& e, int top) {
            kCheck, 1.0, cx - 1, cy - 1);
     DrawBitmap(c, e.clip.bitmaps[size_t(f.bitmap)], cx + int(f.x), cy + int(f.y));
   }
+}
+
+struct Place {
+  int x, y;
+};
+
+// Shelves: blocks go left to right in name order, a new shelf starts when one is full.
+std::vector<Place> Layout(const std::vector<Entry>& entries, int& width, int& height) {
+  std::vector<Place> places;
+  int x = kGap, y = kGap, shelf = 0;
+  width = 1;
+  for (const Entry& e : entries) {
+    if (x > kGap && x + BlockWidth(e) > kMaxWidth) {
+      x = kGap, y += shelf + kGap, shelf = 0;
+    }
+    places.push_back({x, y});
+    x += BlockWidth(e);
+    width = std::max(width, x);
+    shelf = std::max(shelf, BlockHeight(e));
+  }
+  height = y + shelf + kGap;
+  return places;
 }
 
 }  // namespace
@@ -115,18 +142,10 @@ int Sheet(const std::string& dir, const std::string& outPath) {
     return 1;
   }
   std::vector<Entry> entries = LoadAll(dir);
-  int width = kLabel, height = kGap;
-  for (const Entry& e : entries) {
-    int per = std::min(PerLine(e), std::max(1, int(e.clip.frames.size())));
-    width = std::max(width, kLabel + per * (e.cellW + kGap));
-    height += RowHeight(e);
-  }
+  int width = 0, height = 0;
+  std::vector<Place> places = Layout(entries, width, height);
   art::Canvas c(width, height);
-  int top = kGap;
-  for (const Entry& e : entries) {
-    DrawRow(c, e, top);
-    top += RowHeight(e);
-  }
+  for (size_t i = 0; i < entries.size(); ++i) DrawBlock(c, entries[i], places[i].x, places[i].y);
   c.Underlay(kGround);
   Image image{width, height, {}};
   for (int y = 0; y < height; ++y) {
