@@ -395,3 +395,75 @@ TEST_F(Dialog, FilterRefusesKeyboardMoveMaximiseAndNonClientDoubleClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Share of pixels that differ inside a rectangle of two equally sized pictures.
+double ChangedShare(const plat::FrameBuffer& a, const plat::FrameBuffer& b, plat::Rect r) {
+  int changed = 0, total = 0;
+  for (int y = r.top; y < r.bottom; ++y) {
+    for (int x = r.left; x < r.right; ++x, ++total) {
+      const uint8_t* p = a.Pixel(x, y);
+      const uint8_t* q = b.Pixel(x, y);
+      changed += p[0] != q[0] || p[1] != q[1] || p[2] != q[2];
+    }
+  }
+  return total ? static_cast<double>(changed) / total : 0;
+}
+
+plat::FrameBuffer Snapshot(TestDialog* d, const std::string& name) {
+  const plat::FrameBuffer* screen = headless::ScreenOf(d->Handle);
+  EXPECT_NE(screen, nullptr);
+  if (screen == nullptr) return {};
+  EXPECT_TRUE(headless::WritePng(*screen, std::string(MORVANE_BIN_DIR) + "/" + name));
+  return *screen;
+}
+
+TEST_F(Dialog, TitleDropsButtonBurstsAndTheDialogComesBackAfterItsCommand) {
+  TestDialog* d = OpenDialog(340, 250);
+  d->SetDragArea(0, 0, 340, 80);
+  AStringB first(d, BallLetterLine::Centred, 70, "DELETE ALL", 165, 11);
+  AStringB second(d, BallLetterLine::Centred, 140, " RECORDS ?", 165, 11);
+  OButton* yes = ButtonPrototypes[0]->Clone();
+  OButton* no = ButtonPrototypes[1]->Clone();
+  const double row = 250 - 20 - yes->Size.H;
+  yes->MoveTo(60, row, 0);
+  no->MoveTo(340 - 60 - no->Size.W, row, 0);
+  yes->Tag = 15;
+  no->Tag = 11;
+  d->AddObject(yes);
+  d->AddObject(no);
+
+  headless::Advance(450);
+  const plat::FrameBuffer dropping = Snapshot(d, "dialog-1-dropping.png");
+  headless::Advance(3000);
+  for (ABallStr* letter : second.letters) ASSERT_EQ(letter->bounceState, ABallStr::Resting);
+  const plat::FrameBuffer before = Snapshot(d, "dialog-2-before.png");
+  // The title's row is empty while the letters are still up high.
+  const plat::Rect titleRow{45, 140, 295, 165};
+  EXPECT_GT(ChangedShare(dropping, before, titleRow), 0.1);
+
+  const int cx = static_cast<int>(no->Position.X + no->Size.W / 2);
+  const int cy = static_cast<int>(row + no->Size.H / 2);
+  Press(d, cx, cy);
+  Release(d, cx, cy);
+  headless::Advance(60);
+  const plat::FrameBuffer burst = Snapshot(d, "dialog-3-burst.png");
+  EXPECT_EQ(no->Transparency, 255);
+  // Off the buttons, so that the after picture shows them in their normal look.
+  headless::MouseMove(d->Handle, 5, 120);
+  headless::DrainMessages();
+  const plat::Rect noRect{static_cast<int>(no->Position.X), static_cast<int>(row),
+                          static_cast<int>(no->Position.X + no->Size.W),
+                          static_cast<int>(row + no->Size.H)};
+  EXPECT_GT(ChangedShare(before, burst, noRect), 0.5) << "the button has vanished into shards";
+  EXPECT_TRUE(d->Commands.empty());
+
+  headless::Advance(1200);
+  ASSERT_EQ(d->Commands.size(), 1u);
+  EXPECT_EQ(d->Commands[0].sender, no);
+  const plat::FrameBuffer after = Snapshot(d, "dialog-4-after.png");
+  EXPECT_EQ(ChangedShare(before, after, {0, 0, 340, 250}), 0) << "shards gone, button back";
+}
+
+}  // namespace
