@@ -120,9 +120,10 @@ TEST_F(Tools, SheetShowsEveryClipOfAFolder) {
     return uint32_t(uint8_t(png[at])) << 24 | uint32_t(uint8_t(png[at + 1])) << 16 |
            uint32_t(uint8_t(png[at + 2])) << 8 | uint8_t(png[at + 3]);
   };
-  // Seven rows of ten 32-pixel frames: wider than ten frames, taller than seven rows.
+  // Seven clips of ten frames in 32-pixel cells: a clip's frames stand side by side, and the
+  // sheet has room for all seventy.
   EXPECT_GT(be32(16), 10u * 32u);
-  EXPECT_GT(be32(20), 7u * 32u);
+  EXPECT_GT(uint64_t(be32(16)) * be32(20), 70u * 32u * 32u);
 }
 
 TEST_F(Tools, AssetgenGivesTheSameBytesEveryRun) {
