@@ -47,7 +47,7 @@ OButton::OButton(const std::string& caption, const std::string& clipFile, int no
   if (Size.W <= 0 || Size.H <= 0) SetSize(DefaultWidth, DefaultHeight, 0);
   Caption->SetSize(Size.W - CaptionInset, Size.H - CaptionInset,
                    Size.D > CaptionInset ? Size.D - CaptionInset : 0);
-  UpdateState();
+  OButton::UpdateState();
 }
 
 void OButton::BuildStateClips(const std::string& clipFile, int normal, int hover, int pressed) {
