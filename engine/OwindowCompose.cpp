@@ -178,12 +178,15 @@ void OWindow::Redraw(bool full) {
   // A record can outlive its object (a frame destroyed with its clip); such a record is dropped.
   std::erase_if(Display, [](const OGraphNotify& r) { return !OGraph::IsLive(r.Object); });
   const std::vector<OGraphNotify> order = DrawingOrder();
+  std::vector<plat::Rect> shown(order.size());
+  std::transform(order.begin(), order.end(), shown.begin(),
+                 [](const OGraphNotify& r) { return ToRect(r.Area); });
   for (const plat::Rect& dirty : DirtyRects) {
     ClearRect(dirty);
     const Area area{static_cast<double>(dirty.left), static_cast<double>(dirty.top),
                     static_cast<double>(dirty.right), static_cast<double>(dirty.bottom)};
-    for (const OGraphNotify& record : order) {
-      if (Overlap(dirty, ToRect(record.Area))) record.Object->Draw(area);
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (Overlap(dirty, shown[i])) order[i].Object->Draw(area);
     }
   }
   PresentDirty();
