@@ -64,6 +64,16 @@ void BlendRow(uint8_t* d, const uint8_t* s, int width, const Blend& b) {
   }
 }
 
+// Without a tolerance every drawn pixel has the same weight, a level between 1 and 239.
+template <int kSrcBytes>
+void MixRow(uint8_t* d, const uint8_t* s, int width, const Blend& b) {
+  const int w = b.level;
+  for (int x = 0; x < width; ++x, d += 3, s += kSrcBytes) {
+    if (PixelValue(s) == b.key) continue;
+    for (int i = 0; i < 3; ++i) d[i] = static_cast<uint8_t>(s[i] + (((d[i] - s[i]) * w) >> 8));
+  }
+}
+
 // The low three bytes of a pixel read as one word; only for a pixel that has another one after
 // it in the same row, so that the fourth byte read still belongs to the row.
 inline uint32_t WordValue(const uint8_t* p) {
@@ -114,6 +124,8 @@ void BlendRows(uint8_t* dstFirst, const uint8_t* srcFirst, int width, int rows, 
   for (int y = 0; y < rows; ++y, d += dstStep, s += srcStep) {
     if (copy) {
       CopyRow<kSrcBytes>(d, s, width, b.key);
+    } else if (b.tolerance == 0) {
+      MixRow<kSrcBytes>(d, s, width, b);
     } else {
       BlendRow<kSrcBytes>(d, s, width, b);
     }
