@@ -192,6 +192,21 @@ TEST(OBitmapClone, SharesPixelsUntilTheLastOneGoes) {
   EXPECT_EQ(OGraph::LiveCount(), before);
 }
 
+TEST(OBitmapScale, SameSizeCopiesKeepThePictureUprightInEitherRowOrder) {
+  const std::vector<uint32_t> colours{0x0000FF, 0x00FF00};  // top, bottom
+  Owned topDown, bottomUp, into;
+  ASSERT_TRUE(LoadBytes(topDown.bitmap,
+                        ClipBuilder::BitmapBytes(1, -2, 0, 8, 8, 8, Rows24(1, -2, colours))));
+  ASSERT_TRUE(LoadBytes(bottomUp.bitmap,
+                        ClipBuilder::BitmapBytes(1, 2, 0, 8, 8, 8, Rows24(1, 2, colours))));
+  for (const OBitmap* from : {topDown.bitmap, bottomUp.bitmap}) {
+    ASSERT_TRUE(into->CreateBlank(1, 2, 24, 0));
+    OBitmap::ScaleInto(nullptr, into.bitmap, from);
+    EXPECT_EQ(into->GetPixel(0, 1), 0x0000FFu);  // row 1 of a bottom-up picture is its top
+    EXPECT_EQ(into->GetPixel(0, 0), 0x00FF00u);
+  }
+}
+
 // ---- Drawing into a window ----------------------------------------------------------------
 
 class OBitmapDrawTest : public GraphicsWindowTest {
