@@ -206,6 +206,19 @@ TEST_F(Composition, ClearRectStaysInsideTheBuffer) {
   EXPECT_EQ(PixelAt(window->FrameBuffer, 0, 5), 0u);
 }
 
+TEST_F(Composition, PaintMessageRepaintsTheWholeWindow) {
+  OWindow* window = OpenWindow();
+  auto* box = new TestBox(10, 10, 20, 20, 0x0000FF);
+  window->AddObject(box);
+  window->Redraw();
+  headless::ClearPresentations();
+  TestBox::Log().clear();
+  EXPECT_EQ(plat::SendMessage(window->Handle, plat::WM_PAINT, 0, 0), 0);
+  EXPECT_EQ(PresentedRects(window->Handle), (std::vector<plat::Rect>{{0, 0, 200, 100}}));
+  ASSERT_EQ(TestBox::Log().size(), 1u);
+  EXPECT_EQ(TestBox::Log()[0].area, (Area{10, 10, 30, 30}));
+}
+
 TEST_F(Composition, ClosingWindowDoesNotRedraw) {
   OWindow* window = OpenWindow();
   window->Closing = true;

@@ -236,6 +236,22 @@ TEST_F(Input, MouseReachesTheControlUnderItAndItsButtonsTheCapturingOne) {
   EXPECT_EQ(button->ControlState, 0u);
 }
 
+TEST_F(Input, RemovingTheCapturingAndFocusedControlDropsBothLinks) {
+  LoggingWindow* window = OpenLogging();
+  auto* control = new LoggingControl(0, 0, 10, 10, true);
+  window->AddObject(control);
+  window->SetFocusControl(control);
+  window->SetHotControl(control);
+  ASSERT_EQ(plat::GetCapture(), window->Handle);
+  window->RemoveObject(control);
+  EXPECT_EQ(window->HotControl, nullptr);
+  EXPECT_EQ(window->FocusControl, nullptr);
+  EXPECT_EQ(plat::GetCapture(), nullptr);
+  EXPECT_TRUE(window->Controls.empty());
+  EXPECT_EQ(control->ControlState, 0u);
+  control->Destroy();
+}
+
 TEST_F(Input, CharactersGoToTheFocusedControl) {
   LoggingWindow* window = OpenLogging();
   auto* edit = new LoggingControl(0, 0, 10, 10, true);
