@@ -3,6 +3,9 @@
 // frame loop, so the headless backend runs the same passes on its virtual clock.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/EngineGlobals.h"
@@ -11,20 +14,31 @@
 
 namespace {
 
-// Written under EngineLock by the UI thread (start) and the frame thread (exit step).
-bool threadStarted = false;
+// Set by the UI thread when it starts the thread, cleared by the thread's exit step. Atomic
+// rather than under the lock: the exit step runs while the UI thread may hold the lock and wait
+// for this thread to end.
+std::atomic<bool> threadStarted = false;
 
 void FrameExit() {
-  std::lock_guard lock(EngineLock);
   threadStarted = false;
   StopEvent.Reset();
+}
+
+// Waits for the lock, but gives up once the thread is asked to stop: the UI thread closes the
+// quitting window from inside a message, so it may hold the lock while it waits for this thread.
+bool LockUnlessStopping() {
+  while (!EngineLock.try_lock()) {
+    if (StopEvent.IsSet()) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
 }
 
 }  // namespace
 
 uint32_t FramePass() {
-  if (StopEvent.IsSet()) return 1000;
-  std::lock_guard lock(EngineLock);
+  if (StopEvent.IsSet() || !LockUnlessStopping()) return 1000;
+  std::lock_guard lock(EngineLock, std::adopt_lock);
   // Set while this pass waited for the lock: the windows may be gone already.
   if (StopEvent.IsSet()) return 1000;
   const uint32_t now = plat::TimeMs();

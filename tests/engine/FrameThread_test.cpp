@@ -76,4 +76,25 @@ TEST_F(RealFrameThread, TicksWhileTheUiThreadChangesTheSceneAndStopsOnQuit) {
   EXPECT_FALSE(plat::GetMessage(msg));
 }
 
+TEST_F(RealFrameThread, QuitFromInsideAMessageEndsTheThreadWithoutWaitingOutTheTimeout) {
+  OWindow* window = nullptr;
+  {
+    std::lock_guard lock(EngineLock);
+    window = new OWindow(nullptr);
+    window->FrameRate = 500;
+    window->QuitOnClose = true;
+    window->AddObject(new TestBox(0, 0, 10, 10, 0x0000FF));
+    window->Open();
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const auto closing = std::chrono::steady_clock::now();
+  // The close request runs the window procedure, which holds the engine lock while it closes.
+  headless::RequestClose(window->Handle);
+  headless::DrainMessages();
+  EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::milliseconds(900));
+  EXPECT_TRUE(AllWindows.empty());
+  EXPECT_FALSE(FrameThreadRunning());
+  EXPECT_EQ(headless::QuitCode(), 0);
+}
+
 }  // namespace
