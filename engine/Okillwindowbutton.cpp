@@ -148,11 +148,13 @@ void OKillWindowButton::ShowPauseChange() {
 
 void OKillWindowButton::RunDelayedCommand(uint32_t now) {
   if (CommandArmed) {
-    CommandTime = EffectsOn ? now : now - CommandDelayMs;
+    // Without effects the command counts as already overdue, so this very tick runs it.
+    CommandTime = EffectsOn ? now : now - CommandDelayMs - 1;
+    CommandWaiting = true;
     CommandArmed = false;
   }
-  if (CommandTime == 0 || now - CommandTime <= CommandDelayMs) return;
-  CommandTime = 0;
+  if (!CommandWaiting || now - CommandTime <= CommandDelayMs) return;
+  CommandWaiting = false;
   // A control destroyed while its burst played has nothing left to act on.
   if (!OGraph::IsLive(CommandControl)) return;
   CommandControl->SetTransparency(0);

@@ -63,7 +63,9 @@ class OKillWindowButton : public OWindow {
   std::unique_ptr<AStringBStop> ContinueLine;
   bool PauseShown = false;
   bool CommandArmed = false;
-  uint32_t CommandTime = 0;  // 0: no command waiting
+  uint32_t CommandTime = 0;
+  // A flag rather than a zero time, so that a click at clock 0 or 500 is not lost.
+  bool CommandWaiting = false;
   OControl* CommandControl = nullptr;
   int16_t CommandCode = 0;
   bool HasFrame = true;

@@ -204,14 +204,27 @@ TEST_F(Dialog, WithoutEffectsTheCommandRunsAtOnceWithNoBurst) {
   Release(d, 110, 160);
   RunUntilCommand(d, 2000);
   ASSERT_EQ(d->Commands.size(), 1u);
-  // The tick after the click arms it as if 500 ms had gone; the tick after that runs it.
-  const size_t firstAfter =
-      std::find_if(d->Ticks.begin(), d->Ticks.end(), [&](uint32_t t) { return t > click; }) -
-      d->Ticks.begin();
-  ASSERT_LT(firstAfter + 1, d->Ticks.size());
-  EXPECT_EQ(d->Commands[0].time, d->Ticks[firstAfter + 1]);
+  // The first tick after the click runs it.
+  const auto firstAfter =
+      std::find_if(d->Ticks.begin(), d->Ticks.end(), [&](uint32_t t) { return t > click; });
+  ASSERT_NE(firstAfter, d->Ticks.end());
+  EXPECT_EQ(d->Commands[0].time, *firstAfter);
   EXPECT_LE(d->Commands[0].time - click, 40u);
   EXPECT_EQ(d->Commands[0].transparency, 0);
+}
+
+TEST_F(Dialog, ACommandArmedWhenTheClockReadsZeroStillRuns) {
+  TestDialog* d = OpenDialog(340, 250);
+  AddButton(d, 0, 100, 150, 12);
+  headless::Advance(40);
+  Press(d, 110, 160);
+  Release(d, 110, 160);
+  // Ticks straight from the test, with the clock wrapping through 0 as it arms the command.
+  std::lock_guard<std::recursive_mutex> lock(EngineLock);
+  d->Tick(0);
+  EXPECT_TRUE(d->Commands.empty());
+  d->Tick(501);
+  EXPECT_EQ(d->Commands.size(), 1u);
 }
 
 TEST_F(Dialog, MovingOffAPressedButtonBringsItBackAtOnce) {
