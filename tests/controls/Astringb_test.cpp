@@ -14,6 +14,7 @@
 #include "engine/platform/headless/Headless.h"
 #include "game/Aballstr.h"
 #include "support/ClipBuilder.h"
+#include "support/EngineReset.h"
 
 namespace {
 
@@ -39,12 +40,8 @@ ABallStr* MakeAlphabet() {
 class LetterLines : public ::testing::Test {
  protected:
   void SetUp() override {
-    StopFrameThread(1000);
-    headless::Reset(1000);
-    NextBackground = 0x00FFFFFF;
-    NextStyle = 3;
-    NextWidth = 340;
-    NextHeight = 250;
+    testsupport::FreshEngine();
+    testsupport::SetNextWindow(340, 250, 0x00FFFFFF);
     EffectsOn = false;
     SoundOn = false;
     SeedRandom(5);
@@ -59,8 +56,7 @@ class LetterLines : public ::testing::Test {
     FreeTemplates();
     EffectsOn = true;
     SoundOn = true;
-    StopFrameThread(1000);
-    headless::Reset(1000);
+    testsupport::FreshEngine();
   }
 
   static std::vector<int> Frames(const BallLetterLine& line) {

@@ -13,6 +13,7 @@
 #include "graphics/Obitmap.h"
 #include "graphics/Oclip.h"
 #include "support/ClipBuilder.h"
+#include "support/EngineReset.h"
 
 namespace {
 
@@ -117,12 +118,8 @@ class NotifyLogWindow : public OWindow {
 class ButtonInput : public ::testing::Test {
  protected:
   void SetUp() override {
-    StopFrameThread(1000);
-    headless::Reset(1000);
-    NextBackground = 0x00FFFFFF;
-    NextStyle = 3;
-    NextWidth = 300;
-    NextHeight = 200;
+    testsupport::FreshEngine();
+    testsupport::SetNextWindow(300, 200, 0x00FFFFFF);
     window = new NotifyLogWindow;
     ASSERT_FALSE(window->Failed);
     window->Open();
@@ -130,11 +127,7 @@ class ButtonInput : public ::testing::Test {
     path = WriteClip(6);
   }
 
-  void TearDown() override {
-    while (!AllWindows.empty()) AllWindows.back()->Close();
-    StopFrameThread(1000);
-    headless::Reset(1000);
-  }
+  void TearDown() override { testsupport::CloseAllWindows(); }
 
   OButton* AddButton(double x, double y, bool focusable) {
     auto* button = new OButton("", path, 0, 1, 4, focusable);

@@ -5,6 +5,7 @@
 #include "engine/EngineGlobals.h"
 #include "engine/Owindow.h"
 #include "engine/platform/headless/Headless.h"
+#include "support/EngineReset.h"
 
 namespace {
 
@@ -30,19 +31,14 @@ OControl* MakeControl(double x, double y, bool focusable) {
 class Controls : public ::testing::Test {
  protected:
   void SetUp() override {
-    StopFrameThread(1000);
-    headless::Reset(1000);
+    testsupport::FreshEngine();
     NextStyle = 3;
     NextWidth = 200;
     NextHeight = 100;
     window = new NotifyWindow();
     window->Open();
   }
-  void TearDown() override {
-    while (!AllWindows.empty()) AllWindows.back()->Close();
-    StopFrameThread(1000);
-    headless::Reset(1000);
-  }
+  void TearDown() override { testsupport::CloseAllWindows(); }
   // Events as the window routes them, in logical window coordinates.
   void Move(int x, int y) { window->OnMouseMove(x, y); }
   void Press(int key) { window->OnKeyDown(key, lastX, lastY); }

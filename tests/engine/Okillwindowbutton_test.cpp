@@ -17,6 +17,7 @@
 #include "game/Aballstr.h"
 #include "game/Okillball.h"
 #include "graphics/Obitmap.h"
+#include "support/EngineReset.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ class Dialog : public ::testing::Test {
   static void TearDownTestSuite() { FreeTemplates(); }
 
   void SetUp() override {
-    StopFrameThread(1000);
-    headless::Reset(1000);
+    testsupport::FreshEngine();
     headless::SetScreenSize(1600, 1200);
     NextBackground = 0x00FFCCCC;
     NextStyle = 3;
@@ -62,9 +62,7 @@ class Dialog : public ::testing::Test {
   }
 
   void TearDown() override {
-    while (!AllWindows.empty()) AllWindows.back()->Close();
-    StopFrameThread(1000);
-    headless::Reset(1000);
+    testsupport::CloseAllWindows();
     EffectsOn = true;
     GameCode = -1;
   }

@@ -11,6 +11,7 @@
 #include "engine/Ograph.h"
 #include "engine/Owindow.h"
 #include "engine/platform/headless/Headless.h"
+#include "support/EngineReset.h"
 
 // A solid box: reports its area when shown, hidden or moved by a whole pixel, like a bitmap.
 class TestBox : public OGraph {
@@ -79,20 +80,12 @@ inline uint32_t PixelAt(const plat::FrameBuffer& buffer, int x, int y) {
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StopFrameThread(1000);
-    headless::Reset(1000);
-    NextBackground = 0x00FFCCCC;
-    NextStyle = 3;
-    NextWidth = 200;
-    NextHeight = 100;
+    testsupport::FreshEngine();
+    testsupport::SetNextWindow(200, 100, 0x00FFCCCC);
     TestBox::Log().clear();
   }
 
-  void TearDown() override {
-    while (!AllWindows.empty()) AllWindows.back()->Close();
-    StopFrameThread(1000);
-    headless::Reset(1000);
-  }
+  void TearDown() override { testsupport::CloseAllWindows(); }
 
   // A window opened on the headless screen, with no records left from opening it.
   OWindow* OpenWindow(OWindow* owner = nullptr) {

@@ -19,6 +19,7 @@
 #include "game/Okillball.h"
 #include "graphics/Oclip.h"
 #include "support/ClipBuilder.h"
+#include "support/EngineReset.h"
 
 // The game window starts the live-shard count afresh before its objects are ticked; this
 // window does the same.
@@ -81,12 +82,8 @@ Clip* LoadFromBytes(const std::string& bytes) {
 class EffectTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StopFrameThread(1000);
-    headless::Reset(1000);
-    NextBackground = 0x00FFFFFF;
-    NextStyle = 3;
-    NextWidth = 400;
-    NextHeight = 400;
+    testsupport::FreshEngine();
+    testsupport::SetNextWindow(400, 400, 0x00FFFFFF);
     SoundOn = true;
     EffectsOn = true;
     LiveShardCount = 0;
@@ -99,8 +96,7 @@ class EffectTest : public ::testing::Test {
   void TearDown() override {
     while (!AllWindows.empty()) AllWindows.back()->Close();
     FreeTemplates();
-    StopFrameThread(1000);
-    headless::Reset(1000);
+    testsupport::FreshEngine();
   }
 
   // Burst prototypes of the six colours, each a 10-frame growing ball.

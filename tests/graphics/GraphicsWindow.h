@@ -9,28 +9,21 @@
 #include "engine/EngineGlobals.h"
 #include "engine/Owindow.h"
 #include "engine/platform/headless/Headless.h"
+#include "support/EngineReset.h"
 
 class GraphicsWindowTest : public ::testing::Test {
  protected:
   static constexpr uint32_t kBackground = 0x00204060;  // 0x00BBGGRR
 
   void SetUp() override {
-    StopFrameThread(1000);
-    headless::Reset(1000);
-    NextBackground = kBackground;
-    NextStyle = 3;
-    NextWidth = logicalWidth;
-    NextHeight = logicalHeight;
+    testsupport::FreshEngine();
+    testsupport::SetNextWindow(logicalWidth, logicalHeight, kBackground);
     window = new OWindow();
     ASSERT_FALSE(window->Failed);
     window->Open();
   }
 
-  void TearDown() override {
-    while (!AllWindows.empty()) AllWindows.back()->Close();
-    StopFrameThread(1000);
-    headless::Reset(1000);
-  }
+  void TearDown() override { testsupport::CloseAllWindows(); }
 
   // Shows the window at another client size; drawing then goes to the scaled buffer.
   void ScaleWindow(int clientWidth, int clientHeight) {
