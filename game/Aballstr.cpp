@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "app/Templates.h"
-#include "game/ClipCopy.h"
 
 ABallStr* ABallStr::Clone() {
   auto* copy = new ABallStr;
-  if (!CopyClipInto(*copy, *this)) {
+  if (!CopyClipInto(copy)) {
     copy->Destroy();
     return nullptr;
   }

@@ -1,10 +1,8 @@
 #include "game/Atetrisball.h"
 
-#include "game/ClipCopy.h"
-
 ATetrisBall* ATetrisBall::Clone() {
   auto* copy = new ATetrisBall;
-  if (!CopyClipInto(*copy, *this)) {
+  if (!CopyClipInto(copy)) {
     copy->Destroy();
     return nullptr;
   }

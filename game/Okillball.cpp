@@ -7,7 +7,6 @@
 #include "app/Templates.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Owindow.h"
-#include "game/ClipCopy.h"
 
 int LiveShardCount = 0;
 
@@ -57,7 +56,7 @@ OKillBall* MakeShard(OWindow* window, double x, double y, int k, int size, int c
 
 OKillBall* OKillBall::Clone() {
   auto* copy = new OKillBall;
-  if (!CopyClipInto(*copy, *this)) {
+  if (!CopyClipInto(copy)) {
     copy->Destroy();
     return nullptr;
   }

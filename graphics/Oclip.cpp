@@ -47,20 +47,26 @@ void OClip::SetWindow(OWindow* window) {
 
 OClip* OClip::Clone() {
   auto* clone = new OClip;
-  if (!clone->CopyFrom(this)) {
+  if (!CopyClipInto(clone)) {
     clone->Destroy();
     return nullptr;
   }
-  auto* content = dynamic_cast<OClip*>(clone->Source);
+  return clone;
+}
+
+bool OClip::CopyClipInto(OClip* copy) {
+  if (!copy->CopyFrom(this)) return false;
+  // Clones of clones share the first clip's content, so frames come from that clip.
+  auto* content = dynamic_cast<OClip*>(copy->Source);
   if (content == nullptr) content = this;
-  clone->FrameRate = content->FrameRate;
+  copy->FrameRate = content->FrameRate;
   for (OGraph* child : content->Children) {
     if (!IsLive(child)) continue;
-    if (OGraph* copy = child->Clone()) clone->AddChild(copy);
+    if (OGraph* frame = child->Clone()) copy->AddChild(frame);
   }
-  // The clone shows the frame its model shows, not only carries its number.
-  clone->ShowOnly(content->CurrentFrame);
-  return clone;
+  // The copy shows the frame its model shows, not only carries its number.
+  copy->ShowOnly(content->CurrentFrame);
+  return true;
 }
 
 bool OClip::MoveTo(double x, double y, double z) {

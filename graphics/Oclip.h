@@ -67,6 +67,10 @@ class OClip : public OGraph {
 
  protected:
   bool IsFrame(int index) const { return index >= 0 && index < ChildCount; }
+  // Makes `copy` a clone of this clip, for Clone of this class and of the game's clip classes:
+  // placement and settings, the frame rate and frames of the clip whose content it shares, and
+  // the frame shown. False when the copy is shared by others and cannot become a clone.
+  bool CopyClipInto(OClip* copy);
 
  private:
   void FollowChildren(double dx, double dy, double dz);
