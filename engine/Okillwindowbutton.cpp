@@ -15,13 +15,6 @@
 
 namespace {
 
-// Messages and system commands the dialog filter refuses.
-constexpr plat::UINT WM_NCLBUTTONDBLCLK = 0x00A3;
-constexpr plat::UINT WM_NCRBUTTONDBLCLK = 0x00A6;
-constexpr plat::UINT WM_NCMBUTTONDBLCLK = 0x00A9;
-constexpr plat::WPARAM SC_MOVE = 0xF010;
-constexpr plat::WPARAM SC_KEYMENU = 0xF100;
-
 constexpr int LeftButton = 1;
 constexpr double FrontOfScene = -12;
 constexpr double FrontOfEverything = -100;
@@ -107,13 +100,13 @@ bool OKillWindowButton::DestroyScene() {
 
 plat::LRESULT OKillWindowButton::HandleMessage(plat::HWND hwnd, plat::UINT message,
                                                plat::WPARAM wparam, plat::LPARAM lparam) {
-  if (message == WM_NCLBUTTONDBLCLK || message == WM_NCRBUTTONDBLCLK ||
-      message == WM_NCMBUTTONDBLCLK) {
+  if (message == plat::WM_NCLBUTTONDBLCLK || message == plat::WM_NCRBUTTONDBLCLK ||
+      message == plat::WM_NCMBUTTONDBLCLK) {
     return 1;
   }
   // Dragging by the drag area arrives with another wparam and stays possible.
   if (message == plat::WM_SYSCOMMAND &&
-      (wparam == SC_MOVE || wparam == plat::SC_MAXIMIZE || wparam == SC_KEYMENU)) {
+      (wparam == plat::SC_MOVE || wparam == plat::SC_MAXIMIZE || wparam == plat::SC_KEYMENU)) {
     return 1;
   }
   return OWindow::HandleMessage(hwnd, message, wparam, lparam);
