@@ -24,39 +24,12 @@ Point ScreenToClient(HWND window, Point screen) {
   return {screen.x - origin.x, screen.y - origin.y};
 }
 
-Point GetCursorPos(HWND window) {
-  Point cursor;
-  {
-    std::lock_guard lock(S().mutex);
-    cursor = S().cursor;
-  }
-  return ScreenToClient(window, cursor);
-}
-
 void SetCapture(HWND window) {
-  HWND old = nullptr;
-  {
-    std::lock_guard lock(S().mutex);
-    if (Live(window) == nullptr || S().capture == window) return;
-    old = S().capture;
-    S().capture = window;
-  }
-  if (old) SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
+  common::TakeCapture(window);
 }
 
 void ReleaseCapture() {
-  HWND old = nullptr;
-  {
-    std::lock_guard lock(S().mutex);
-    old = S().capture;
-    S().capture = nullptr;
-  }
-  if (old) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
-}
-
-HWND GetCapture() {
-  std::lock_guard lock(S().mutex);
-  return S().capture;
+  common::DropCapture();
 }
 
 }  // namespace plat

@@ -121,3 +121,19 @@ void Reset(uint32_t startMs) {
 }
 
 }  // namespace headless
+
+namespace plat::common {
+
+WindowState& Shared() {
+  return headless::detail::S();
+}
+
+WindowRecord* LiveRecord(HWND window) {
+  return headless::detail::Live(window);
+}
+
+void QueueLocked(const Msg& msg) {
+  headless::detail::QueueLocked(headless::detail::S(), msg);
+}
+
+}  // namespace plat::common

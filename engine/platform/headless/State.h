@@ -5,36 +5,21 @@
 
 #include <array>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/common/FrameThread.h"
-#include "engine/platform/common/RoundRegion.h"
 #include "engine/platform/common/Wav.h"
+#include "engine/platform/common/WindowBook.h"
 #include "engine/platform/headless/Headless.h"
 
 namespace plat {
 
-struct NativeWindow {
+struct NativeWindow : common::WindowRecord {
   Rect outer;  // screen coordinates
-  int clientWidth = 0, clientHeight = 0;
-  int32_t style = 0;
-  HWND owner = nullptr;
-  uint32_t background = 0;
-  std::string title;
-  WndProc proc = nullptr;
-  void* userData = nullptr;
-  bool enabled = true;
   bool visible = false;
-  bool minimized = false;
-  bool destroying = false;
-  bool hasRegion = false;
-  common::RoundRegion region;
   FrameBuffer screen;  // what the window shows, at client size
 };
 
@@ -54,10 +39,7 @@ struct Drag {
   plat::Point grab;  // pointer position relative to the window's outer corner
 };
 
-struct State {
-  std::mutex mutex;
-  std::condition_variable queued;  // a message arrived (real-time mode waits on it)
-
+struct State : plat::common::WindowState {
   // Time.
   uint32_t now = 1000;
   bool realTime = false;
@@ -69,11 +51,8 @@ struct State {
   std::vector<std::unique_ptr<plat::NativeWindow>> windows;
   std::vector<std::unique_ptr<plat::NativeWindow>> destroyed;
   std::vector<plat::HWND> zOrder;  // front first
-  plat::HWND active = nullptr;
-  plat::HWND capture = nullptr;
 
   // Messages.
-  std::deque<plat::Msg> queue;
   int quitCode = -1;
   bool idleQuit = false;
   uint32_t idleDeadline = 0;
@@ -83,7 +62,6 @@ struct State {
 
   // Input.
   std::array<bool, plat::kVirtualKeyCount> keys{};
-  plat::Point cursor;  // screen coordinates
   Drag drag;
 
   // Recordings and system values.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/common/Rects.h"
+#include "engine/platform/common/WindowList.h"
 #include "engine/platform/headless/State.h"
 
 namespace plat {
@@ -33,57 +34,11 @@ HWND CreateWindow(const WindowParams& params) {
   return handle;
 }
 
-namespace {
-
-// Takes a destroyed window out of every list; its record stays until Reset.
-void ForgetLocked(HWND window) {
-  auto& s = S();
-  if (s.active == window) s.active = nullptr;
-  if (s.capture == window) s.capture = nullptr;
-  if (s.drag.window == window) s.drag = {};
-  std::erase_if(s.queue, [window](const Msg& m) { return m.window == window; });
-  std::erase(s.zOrder, window);
-  auto it = std::find_if(s.windows.begin(), s.windows.end(),
-                         [window](const auto& w) { return w.get() == window; });
-  if (it == s.windows.end()) return;
-  s.destroyed.push_back(std::move(*it));
-  s.windows.erase(it);
-}
-
-std::vector<HWND> OwnedBy(HWND owner) {
-  std::vector<HWND> owned;
-  for (auto& w : S().windows) {
-    if (w->owner == owner && !w->destroying) owned.push_back(w.get());
-  }
-  return owned;
-}
-
-}  // namespace
-
 void DestroyWindow(HWND window) {
-  std::vector<HWND> owned;
-  {
-    std::lock_guard lock(S().mutex);
-    NativeWindow* w = Live(window);
-    if (w == nullptr || w->destroying) return;
-    w->destroying = true;
-    owned = OwnedBy(window);
-  }
-  for (HWND child : owned) DestroyWindow(child);
-  SendMessage(window, WM_DESTROY, 0, 0);
+  if (!common::DestroyOwnedAndNotify(S(), window)) return;
   std::lock_guard lock(S().mutex);
-  ForgetLocked(window);
-}
-
-bool IsWindow(HWND window) {
-  std::lock_guard lock(S().mutex);
-  return Live(window) != nullptr;
-}
-
-Rect GetClientRect(HWND window) {
-  std::lock_guard lock(S().mutex);
-  NativeWindow* w = Live(window);
-  return w ? Rect{0, 0, w->clientWidth, w->clientHeight} : Rect{};
+  std::erase(S().zOrder, window);
+  common::ForgetLocked(S(), window);
 }
 
 Rect GetWindowRect(HWND window) {
@@ -120,63 +75,30 @@ void ResizeClient(HWND window, int width, int height) {
 }
 
 void ShowWindow(HWND window, Show how) {
-  bool wasShown = false, wasMinimized = false, enabled = false;
-  Size client;
+  common::ShownBefore before;
   {
     std::lock_guard lock(S().mutex);
     NativeWindow* w = Live(window);
     if (w == nullptr) return;
-    wasShown = w->visible && !w->minimized;
-    wasMinimized = w->minimized;
-    enabled = w->enabled;
-    client = {w->clientWidth, w->clientHeight};
+    before = common::BeforeShowLocked(*w, w->visible);
     w->visible = how != Show::Hide;
     w->minimized = how == Show::Minimized;
   }
-  if (how == Show::Minimized) {
-    SendMessage(window, WM_SIZE, SIZE_MINIMIZED, 0);
-    return;
-  }
-  if (how == Show::Hide || wasShown) return;
-  if (wasMinimized) SendMessage(window, WM_SIZE, SIZE_RESTORED, MakeLParam(client.cx, client.cy));
-  if (enabled) SetActiveWindow(window);
-  PostMessage(window, WM_PAINT, 0, 0);
+  common::AfterShow(window, how, before);
 }
 
-bool IsMinimized(HWND window) {
-  std::lock_guard lock(S().mutex);
-  NativeWindow* w = Live(window);
-  return w && w->minimized;
+namespace {
+
+void RaiseLocked(HWND window) {
+  auto& z = S().zOrder;
+  std::erase(z, window);
+  z.insert(z.begin(), window);
 }
 
-void EnableWindow(HWND window, bool enable) {
-  std::lock_guard lock(S().mutex);
-  if (NativeWindow* w = Live(window)) w->enabled = enable;
-}
-
-bool IsWindowEnabled(HWND window) {
-  std::lock_guard lock(S().mutex);
-  NativeWindow* w = Live(window);
-  return w && w->enabled;
-}
+}  // namespace
 
 void SetActiveWindow(HWND window) {
-  HWND old = nullptr;
-  {
-    std::lock_guard lock(S().mutex);
-    if (Live(window) == nullptr || S().active == window) return;
-    old = S().active;
-    S().active = window;
-    std::erase(S().zOrder, window);
-    S().zOrder.insert(S().zOrder.begin(), window);
-  }
-  if (old) SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
-  SendMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
-}
-
-HWND GetActiveWindow() {
-  std::lock_guard lock(S().mutex);
-  return S().active;
+  common::Activate(window, RaiseLocked);
 }
 
 void PlaceBehind(HWND window, HWND front) {
@@ -192,23 +114,6 @@ bool SetWindowTitle(HWND window, const std::string& title, uint32_t) {
   NativeWindow* w = Live(window);
   if (w) w->title = title;
   return w != nullptr;
-}
-
-std::string GetWindowTitle(HWND window) {
-  std::lock_guard lock(S().mutex);
-  NativeWindow* w = Live(window);
-  return w ? w->title : std::string();
-}
-
-void SetUserData(HWND window, void* data) {
-  std::lock_guard lock(S().mutex);
-  if (NativeWindow* w = Live(window)) w->userData = data;
-}
-
-void* GetUserData(HWND window) {
-  std::lock_guard lock(S().mutex);
-  NativeWindow* w = Live(window);
-  return w ? w->userData : nullptr;
 }
 
 bool HasDisplay() {

@@ -6,31 +6,6 @@ namespace plat {
 using sdl::Live;
 using sdl::S;
 
-bool PostMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  std::lock_guard lock(S().mutex);
-  if (Live(window) == nullptr) return false;
-  sdl::QueueLocked({window, message, wparam, lparam});
-  return true;
-}
-
-bool PostThreadMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  std::lock_guard lock(S().mutex);
-  sdl::QueueLocked({nullptr, message, wparam, lparam});
-  return true;
-}
-
-LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  WndProc proc = nullptr;
-  {
-    std::lock_guard lock(S().mutex);
-    NativeWindow* w = Live(window);
-    if (w == nullptr) return 0;
-    proc = w->proc;
-  }
-  return proc ? proc(window, message, wparam, lparam)
-              : DefWindowProc(window, message, wparam, lparam);
-}
-
 namespace {
 
 bool Pop(Msg& out) {

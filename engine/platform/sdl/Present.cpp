@@ -53,7 +53,7 @@ void Present(HWND window, const FrameBuffer& buffer, Rect r) {
   NativeWindow* w = sdl::Live(window);
   if (w == nullptr) return;
   r = common::Intersect(r, {0, 0, buffer.width, buffer.height});
-  r = common::Intersect(r, {0, 0, w->width, w->height});
+  r = common::Intersect(r, {0, 0, w->clientWidth, w->clientHeight});
   if (common::IsEmpty(r)) return;
   const uint8_t* bottomRow = buffer.Row(r.bottom - 1) + r.left * 3;
   if (main) {

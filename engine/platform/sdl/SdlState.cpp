@@ -55,10 +55,22 @@ void PushUserEvent(int code) {
   SDL_PushEvent(&event);  // safe from any thread
 }
 
-void QueueLocked(const Msg& msg) {
-  S().queue.push_back(msg);
-  S().queued.notify_all();
-  if (!S().wakePending.exchange(true)) PushUserEvent(kWake);
+}  // namespace plat::sdl
+
+namespace plat::common {
+
+WindowState& Shared() {
+  return sdl::S();
 }
 
-}  // namespace plat::sdl
+WindowRecord* LiveRecord(HWND window) {
+  return sdl::Live(window);
+}
+
+void QueueLocked(const Msg& msg) {
+  sdl::S().queue.push_back(msg);
+  sdl::S().queued.notify_all();
+  if (!sdl::S().wakePending.exchange(true)) sdl::PushUserEvent(sdl::kWake);
+}
+
+}  // namespace plat::common

@@ -8,34 +8,18 @@
 
 #include <array>
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/platform/Platform.h"
-#include "engine/platform/common/RoundRegion.h"
+#include "engine/platform/common/WindowBook.h"
 
 namespace plat {
 
-struct NativeWindow {
+struct NativeWindow : common::WindowRecord {
   SDL_Window* sdl = nullptr;
   uint32_t id = 0;
-  WndProc proc = nullptr;
-  void* userData = nullptr;
-  HWND owner = nullptr;
-  uint32_t background = 0;
-  std::string title;
-  int32_t style = 0;
-  int width = 0, height = 0;  // client size, as last set or reported
-  bool enabled = true;
-  bool minimized = false;
-  bool destroying = false;
-  bool hasRegion = false;
-  common::RoundRegion region;
 };
 
 }  // namespace plat
@@ -56,9 +40,7 @@ struct Drag {
   Point grab;  // client position where the window was taken
 };
 
-struct State {
-  std::mutex mutex;
-  std::condition_variable queued;
+struct State : common::WindowState {
   std::thread::id mainThread;
   bool videoTried = false;
   bool videoReady = false;
@@ -68,13 +50,9 @@ struct State {
 
   std::vector<std::unique_ptr<NativeWindow>> windows;
   std::vector<std::unique_ptr<NativeWindow>> destroyed;  // kept so handles are never reused
-  HWND active = nullptr;
-  HWND capture = nullptr;
   Drag drag;
-  std::deque<Msg> queue;
   std::vector<PendingRect> presents;
   std::array<std::atomic<bool>, kVirtualKeyCount> keys{};
-  Point cursor;  // screen coordinates of the pointer as last reported
 };
 
 // Event codes carried in the user event's `code`.
@@ -90,7 +68,6 @@ bool OnMainThread();
 NativeWindow* Live(HWND window);  // under the lock
 HWND FindById(uint32_t id);       // under the lock
 void PushUserEvent(int code);
-void QueueLocked(const Msg& msg);
 // Main thread: shows what other threads presented.
 void FlushPresents();
 // Main thread: the window surface rectangle, converted from bottom-up BGR rows.

@@ -5,7 +5,6 @@
 #include "engine/platform/sdl/SdlState.h"
 
 namespace plat::sdl {
-void Activate(HWND window);
 
 namespace {
 
@@ -159,9 +158,9 @@ void Resized(HWND window, int width, int height) {
     if (w == nullptr) return;
     SDL_GetWindowSurface(w->sdl);
     ApplyRegion(*w);
-    if (w->width == width && w->height == height) return;
-    w->width = width;
-    w->height = height;
+    if (w->clientWidth == width && w->clientHeight == height) return;
+    w->clientWidth = width;
+    w->clientHeight = height;
   }
   SendMessage(window, WM_SIZE, SIZE_RESTORED, MakeLParam(width, height));
 }
@@ -180,7 +179,7 @@ void WindowEvent(const SDL_WindowEvent& e) {
       Resized(window, e.data1, e.data2);
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      Activate(window);
+      common::Activate(window);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       if (GetActiveWindow() == window) {

@@ -4,7 +4,9 @@
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/platform/common/WindowList.h"
 #include "engine/platform/sdl/SdlState.h"
 
 namespace plat {
@@ -28,8 +30,8 @@ HWND CreateWindow(const WindowParams& params) {
   record->background = params.background;
   record->title = params.title;
   record->style = params.style;
-  record->width = width;
-  record->height = height;
+  record->clientWidth = width;
+  record->clientHeight = height;
   std::lock_guard lock(S().mutex);
   record->owner = Live(params.owner);
   HWND handle = record.get();
@@ -37,57 +39,17 @@ HWND CreateWindow(const WindowParams& params) {
   return handle;
 }
 
-namespace {
-
-void ForgetLocked(HWND window) {
-  auto& s = S();
-  if (s.active == window) s.active = nullptr;
-  if (s.capture == window) s.capture = nullptr;
-  if (s.drag.window == window) s.drag = {};
-  std::erase_if(s.queue, [window](const Msg& m) { return m.window == window; });
-  std::erase_if(s.presents, [window](const sdl::PendingRect& p) { return p.window == window; });
-  auto it = std::find_if(s.windows.begin(), s.windows.end(),
-                         [window](const auto& w) { return w.get() == window; });
-  if (it == s.windows.end()) return;
-  s.destroyed.push_back(std::move(*it));
-  s.windows.erase(it);
-}
-
-}  // namespace
-
 void DestroyWindow(HWND window) {
-  std::vector<HWND> owned;
-  {
-    std::lock_guard lock(S().mutex);
-    NativeWindow* w = Live(window);
-    if (w == nullptr || w->destroying) return;
-    w->destroying = true;
-    for (auto& other : S().windows) {
-      if (other->owner == window && !other->destroying) owned.push_back(other.get());
-    }
-  }
-  for (HWND child : owned) DestroyWindow(child);
-  SendMessage(window, WM_DESTROY, 0, 0);
+  if (!common::DestroyOwnedAndNotify(S(), window)) return;
   SDL_Window* sdlWindow = nullptr;
   {
     std::lock_guard lock(S().mutex);
-    sdlWindow = window->sdl;
-    window->sdl = nullptr;
-    ForgetLocked(window);
+    sdlWindow = std::exchange(window->sdl, nullptr);
+    std::erase_if(S().presents, [window](const sdl::PendingRect& p) { return p.window == window; });
+    common::ForgetLocked(S(), window);
   }
   if (S().capture == nullptr) SDL_CaptureMouse(SDL_FALSE);
   SDL_DestroyWindow(sdlWindow);
-}
-
-bool IsWindow(HWND window) {
-  std::lock_guard lock(S().mutex);
-  return Live(window) != nullptr;
-}
-
-Rect GetClientRect(HWND window) {
-  std::lock_guard lock(S().mutex);
-  NativeWindow* w = Live(window);
-  return w ? Rect{0, 0, w->width, w->height} : Rect{};
 }
 
 Rect GetWindowRect(HWND window) {
@@ -96,7 +58,7 @@ Rect GetWindowRect(HWND window) {
   if (w == nullptr) return {};
   int x = 0, y = 0;
   SDL_GetWindowPosition(w->sdl, &x, &y);
-  return {x, y, x + w->width, y + w->height};
+  return {x, y, x + w->clientWidth, y + w->clientHeight};
 }
 
 namespace sdl {
@@ -137,12 +99,12 @@ void ResizeClient(HWND window, int width, int height) {
     std::lock_guard lock(S().mutex);
     NativeWindow* w = Live(window);
     if (w == nullptr) return;
-    w->width = std::max(1, width);
-    w->height = std::max(1, height);
-    SDL_SetWindowSize(w->sdl, w->width, w->height);
+    w->clientWidth = std::max(1, width);
+    w->clientHeight = std::max(1, height);
+    SDL_SetWindowSize(w->sdl, w->clientWidth, w->clientHeight);
     sdl::ApplyRegion(*w);
-    width = w->width;
-    height = w->height;
+    width = w->clientWidth;
+    height = w->clientHeight;
   }
   SendMessage(window, WM_SIZE, SIZE_RESTORED, MakeLParam(width, height));
 }
@@ -160,17 +122,13 @@ void PaintBackground(NativeWindow& w) {
 }  // namespace
 
 void ShowWindow(HWND window, Show how) {
-  bool wasShown = false, wasMinimized = false, enabled = false;
-  Size client;
+  common::ShownBefore before;
   {
     std::lock_guard lock(S().mutex);
     NativeWindow* w = Live(window);
     if (w == nullptr) return;
     uint32_t flags = SDL_GetWindowFlags(w->sdl);
-    wasShown = (flags & SDL_WINDOW_SHOWN) && !w->minimized;
-    wasMinimized = w->minimized;
-    enabled = w->enabled;
-    client = {w->width, w->height};
+    before = common::BeforeShowLocked(*w, (flags & SDL_WINDOW_SHOWN) != 0);
     w->minimized = how == Show::Minimized;
     switch (how) {
       case Show::Hide:
@@ -181,7 +139,7 @@ void ShowWindow(HWND window, Show how) {
         break;
       case Show::Normal:
       case Show::Restore:
-        if (wasMinimized) SDL_RestoreWindow(w->sdl);
+        if (before.minimized) SDL_RestoreWindow(w->sdl);
         if (!(flags & SDL_WINDOW_SHOWN)) {
           SDL_ShowWindow(w->sdl);
           sdl::ApplyRegion(*w);
@@ -190,49 +148,8 @@ void ShowWindow(HWND window, Show how) {
         break;
     }
   }
-  if (how == Show::Minimized) {
-    SendMessage(window, WM_SIZE, SIZE_MINIMIZED, 0);
-    return;
-  }
-  if (how == Show::Hide || wasShown) return;
-  if (wasMinimized) SendMessage(window, WM_SIZE, SIZE_RESTORED, MakeLParam(client.cx, client.cy));
-  if (enabled) SetActiveWindow(window);
-  PostMessage(window, WM_PAINT, 0, 0);
+  common::AfterShow(window, how, before);
 }
-
-bool IsMinimized(HWND window) {
-  std::lock_guard lock(S().mutex);
-  NativeWindow* w = Live(window);
-  return w && w->minimized;
-}
-
-void EnableWindow(HWND window, bool enable) {
-  std::lock_guard lock(S().mutex);
-  if (NativeWindow* w = Live(window)) w->enabled = enable;
-}
-
-bool IsWindowEnabled(HWND window) {
-  std::lock_guard lock(S().mutex);
-  NativeWindow* w = Live(window);
-  return w && w->enabled;
-}
-
-namespace sdl {
-
-// Makes `window` the active one and tells both windows; nothing when it already is.
-void Activate(HWND window) {
-  HWND old = nullptr;
-  {
-    std::lock_guard lock(S().mutex);
-    if (Live(window) == nullptr || S().active == window) return;
-    old = S().active;
-    S().active = window;
-  }
-  if (old) SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
-  SendMessage(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
-}
-
-}  // namespace sdl
 
 void SetActiveWindow(HWND window) {
   {
@@ -245,12 +162,7 @@ void SetActiveWindow(HWND window) {
       SDL_SetWindowInputFocus(w->sdl);
     }
   }
-  sdl::Activate(window);
-}
-
-HWND GetActiveWindow() {
-  std::lock_guard lock(S().mutex);
-  return S().active;
+  common::Activate(window);
 }
 
 void PlaceBehind(HWND window, HWND front) {
@@ -275,50 +187,20 @@ bool SetWindowTitle(HWND window, const std::string& title, uint32_t) {
   return true;
 }
 
-std::string GetWindowTitle(HWND window) {
-  std::lock_guard lock(S().mutex);
-  NativeWindow* w = Live(window);
-  return w ? w->title : std::string();
+namespace {
+
+void GrabPointer(bool grab) {
+  SDL_CaptureMouse(grab ? SDL_TRUE : SDL_FALSE);
 }
 
-void SetUserData(HWND window, void* data) {
-  std::lock_guard lock(S().mutex);
-  if (NativeWindow* w = Live(window)) w->userData = data;
-}
-
-void* GetUserData(HWND window) {
-  std::lock_guard lock(S().mutex);
-  NativeWindow* w = Live(window);
-  return w ? w->userData : nullptr;
-}
+}  // namespace
 
 void SetCapture(HWND window) {
-  HWND old = nullptr;
-  {
-    std::lock_guard lock(S().mutex);
-    if (Live(window) == nullptr || S().capture == window) return;
-    old = S().capture;
-    S().capture = window;
-  }
-  SDL_CaptureMouse(SDL_TRUE);
-  if (old) SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
+  common::TakeCapture(window, GrabPointer);
 }
 
 void ReleaseCapture() {
-  HWND old = nullptr;
-  {
-    std::lock_guard lock(S().mutex);
-    old = S().capture;
-    S().capture = nullptr;
-  }
-  if (old == nullptr) return;
-  SDL_CaptureMouse(SDL_FALSE);
-  SendMessage(old, WM_CAPTURECHANGED, 0, 0);
-}
-
-HWND GetCapture() {
-  std::lock_guard lock(S().mutex);
-  return S().capture;
+  common::DropCapture(GrabPointer);
 }
 
 Point ScreenToClient(HWND window, Point screen) {
@@ -328,15 +210,6 @@ Point ScreenToClient(HWND window, Point screen) {
   int x = 0, y = 0;
   SDL_GetWindowPosition(w->sdl, &x, &y);
   return {screen.x - x, screen.y - y};
-}
-
-Point GetCursorPos(HWND window) {
-  Point cursor;
-  {
-    std::lock_guard lock(S().mutex);
-    cursor = S().cursor;
-  }
-  return ScreenToClient(window, cursor);
 }
 
 int16_t GetAsyncKeyState(int vk) {
