@@ -9,3 +9,9 @@ if(MORVANE_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+if(MORVANE_FUZZ)
+  # Every library gets coverage counters, so the fuzzers see the loaders' branches, not only
+  # their own harness; the fuzzer entry point itself is linked into the fuzz targets alone.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
