@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NotifyWindow.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Owindow.h"
 #include "engine/platform/headless/Headless.h"
@@ -104,23 +105,12 @@ TEST(ButtonFile, UnreadableFileGivesAWorkingSixtyByThirtyButton) {
   button->Destroy();
 }
 
-// A window that logs the notifications its controls send.
-class NotifyLogWindow : public OWindow {
- public:
-  void OnControlNotify(OControl* sender, uint16_t code) override {
-    Log.push_back(code);
-    Senders.push_back(sender);
-  }
-  std::vector<uint16_t> Log;
-  std::vector<OControl*> Senders;
-};
-
 class ButtonInput : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::FreshEngine();
     testsupport::SetNextWindow(300, 200, 0x00FFFFFF);
-    window = new NotifyLogWindow;
+    window = new NotifyWindow;
     ASSERT_FALSE(window->Failed);
     window->Open();
     plat::SetActiveWindow(window->Handle);
@@ -154,21 +144,22 @@ class ButtonInput : public ::testing::Test {
     headless::DrainMessages();
   }
   bool Clicked() const {
-    return std::find(window->Log.begin(), window->Log.end(), NotifyClick) != window->Log.end();
+    return std::find(window->Codes.begin(), window->Codes.end(), NotifyClick) !=
+           window->Codes.end();
   }
 
-  NotifyLogWindow* window = nullptr;
+  NotifyWindow* window = nullptr;
   std::string path;
 };
 
 TEST_F(ButtonInput, EnteringAndClickingGiveTheTypicalSequence) {
   AddButton(100, 100, true);
   Move(110, 110);
-  EXPECT_EQ(window->Log, (std::vector<uint16_t>{NotifyHotIn, NotifyFocusIn, NotifyHoverIn}));
-  window->Log.clear();
+  EXPECT_EQ(window->Codes, (std::vector<uint16_t>{NotifyHotIn, NotifyFocusIn, NotifyHoverIn}));
+  window->Codes.clear();
   Down(110, 110);
   Up(110, 110);
-  EXPECT_EQ(window->Log, (std::vector<uint16_t>{NotifyPress, NotifyRelease, NotifyClick}));
+  EXPECT_EQ(window->Codes, (std::vector<uint16_t>{NotifyPress, NotifyRelease, NotifyClick}));
 }
 
 TEST_F(ButtonInput, PressInsideAndReleaseOutsideIsNoClick) {
@@ -179,9 +170,9 @@ TEST_F(ButtonInput, PressInsideAndReleaseOutsideIsNoClick) {
   Up(10, 10);
   EXPECT_FALSE(Clicked());
   EXPECT_EQ(window->HotControl, button) << "the capture stays until the next move outside";
-  window->Log.clear();
+  window->Codes.clear();
   Move(12, 12);
-  EXPECT_EQ(window->Log, (std::vector<uint16_t>{NotifyHotOut}));
+  EXPECT_EQ(window->Codes, (std::vector<uint16_t>{NotifyHotOut}));
   EXPECT_EQ(window->HotControl, nullptr);
 }
 
@@ -203,10 +194,10 @@ TEST_F(ButtonInput, EnterClicksTheFocusedButtonOnly) {
 
   OButton* focused = AddButton(200, 100, true);
   window->SetFocusControl(focused);
-  window->Log.clear();
+  window->Codes.clear();
   window->Senders.clear();
   Enter();
-  EXPECT_EQ(window->Log, (std::vector<uint16_t>{NotifyKeyPress, NotifyKeyRelease, NotifyClick}));
+  EXPECT_EQ(window->Codes, (std::vector<uint16_t>{NotifyKeyPress, NotifyKeyRelease, NotifyClick}));
   for (OControl* sender : window->Senders) EXPECT_EQ(sender, focused);
   EXPECT_NE(hovered, focused);
 }

@@ -2,23 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "NotifyWindow.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Owindow.h"
 #include "engine/platform/headless/Headless.h"
 #include "support/EngineReset.h"
 
 namespace {
-
-// Logs every notification that reaches the window.
-class NotifyWindow : public OWindow {
- public:
-  void OnControlNotify(OControl* sender, uint16_t code) override {
-    Codes.push_back(code);
-    Senders.push_back(sender);
-  }
-  std::vector<uint16_t> Codes;
-  std::vector<OControl*> Senders;
-};
 
 OControl* MakeControl(double x, double y, bool focusable) {
   auto* control = new OControl();

@@ -22,6 +22,15 @@ struct SplitCase {
   std::vector<plat::Rect> after;
 };
 
+// A blue box at (10, 10, 30, 30), already on screen, with the presentations forgotten.
+TestBox* ShowBox(OWindow* window) {
+  auto* box = new TestBox(10, 10, 20, 20, 0x0000FF);
+  window->AddObject(box);
+  window->Redraw();
+  headless::ClearPresentations();
+  return box;
+}
+
 TEST_F(Composition, AddDirtyRectKeepsRectanglesApart) {
   const SplitCase cases[] = {
       {"overlap splits into right then bottom band",
@@ -66,10 +75,7 @@ TEST_F(Composition, FullRedrawOfAnEmptySceneFillsTheBackground) {
 
 TEST_F(Composition, MovedObjectRepaintsBothPlacesAndLeavesOneDisplayRecord) {
   OWindow* window = OpenWindow();
-  auto* box = new TestBox(10, 10, 20, 20, 0x0000FF);
-  window->AddObject(box);
-  window->Redraw();
-  headless::ClearPresentations();
+  TestBox* box = ShowBox(window);
 
   box->MoveTo(100, 50, 0);
   window->Redraw();
@@ -97,10 +103,7 @@ TEST_F(Composition, ShownThenHiddenWithinAFrameLeavesNothing) {
 
 TEST_F(Composition, HiddenThenShownWithinAFrameStaysDisplayedAndIsRepainted) {
   OWindow* window = OpenWindow();
-  auto* box = new TestBox(10, 10, 20, 20, 0x0000FF);
-  window->AddObject(box);
-  window->Redraw();
-  headless::ClearPresentations();
+  TestBox* box = ShowBox(window);
   TestBox::Log().clear();
 
   box->SetVisible(false);
@@ -156,10 +159,7 @@ TEST_F(Composition, RedrawPaintsOnlyTheDirtyRectanglesAndDrawsOnlyWhatTouchesThe
 
 TEST_F(Composition, RemovedObjectIsForgottenAndItsAreaRepainted) {
   OWindow* window = OpenWindow();
-  auto* box = new TestBox(10, 10, 20, 20, 0x0000FF);
-  window->AddObject(box);
-  window->Redraw();
-  headless::ClearPresentations();
+  TestBox* box = ShowBox(window);
   window->RemoveObject(box);
   window->Redraw();
   EXPECT_TRUE(window->Display.empty());
@@ -208,10 +208,7 @@ TEST_F(Composition, ClearRectStaysInsideTheBuffer) {
 
 TEST_F(Composition, PaintMessageRepaintsTheWholeWindow) {
   OWindow* window = OpenWindow();
-  auto* box = new TestBox(10, 10, 20, 20, 0x0000FF);
-  window->AddObject(box);
-  window->Redraw();
-  headless::ClearPresentations();
+  ShowBox(window);
   TestBox::Log().clear();
   EXPECT_EQ(plat::SendMessage(window->Handle, plat::WM_PAINT, 0, 0), 0);
   EXPECT_EQ(PresentedRects(window->Handle), (std::vector<plat::Rect>{{0, 0, 200, 100}}));
