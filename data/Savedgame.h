@@ -8,6 +8,12 @@
 //   missing ball: a Deuce figure's third field is always -1).
 // A text is parsed whole into a SavedGame before the game sees any of it, so a file that is
 // abandoned halfway leaves nothing behind in the game.
+//
+// A game takes a record as a whole: the six values, slot s = prototype colourSlots[s], a resting
+// ball of slot cells[i] in each occupied cell, the current figure started with its colours (and
+// launched at once on Master), the preview started at its place, then the game goes on from
+// there: no initial fill, the chain counter at 1, the countdown ball showing missCountdown.
+// A record whose board holds no ball (or whose figure finds no room) starts a new game.
 
 #include <array>
 #include <cstdint>

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/DataFolder.h"
+#include "data/ProgramFolder.h"
 #include "data/Tscorestable.h"
-#include "engine/platform/headless/Headless.h"
 
 void PrintTo(const KeyBindings& k, std::ostream* out) {
   *out << k.codes[0] << ' ' << k.codes[1] << ' ' << k.codes[2] << ' ' << k.codes[3];
@@ -51,28 +50,13 @@ TEST(KeyBindingsText, WrittenTextAndRoundTrip) {
 }
 
 // The program may be started from any folder: the keys stay beside the executable.
-class KeysFile : public DataFolder {
+class KeysFile : public ProgramFolder {
  protected:
-  void SetUp() override {
-    DataFolder::SetUp();
-    headless::Reset();
-    std::filesystem::create_directories(folder / "bin");
-    std::filesystem::create_directories(folder / "elsewhere");
-    headless::SetExecutablePath(PathOf("bin/morvane"));
-    startFolder = std::filesystem::current_path();
-    std::filesystem::current_path(folder / "elsewhere");
-  }
-  void TearDown() override {
-    std::filesystem::current_path(startFolder);
-    headless::Reset();
-    DataFolder::TearDown();
-  }
   std::string FileText() const {
     std::string text;
     EXPECT_TRUE(TScoresTable().ReadSealedFile(PathOf("bin/keys.dat"), text));
     return text;
   }
-  std::filesystem::path startFolder;
 };
 
 TEST_F(KeysFile, NoFileGivesTheArrowsAndLeavingWritesThemBesideTheExecutable) {
@@ -81,7 +65,7 @@ TEST_F(KeysFile, NoFileGivesTheArrowsAndLeavingWritesThemBesideTheExecutable) {
   EXPECT_EQ(keys, kArrows);
   WriteKeyBindings(keys);
   EXPECT_EQ(FileText(), "37\t39\t40\t38\t");
-  EXPECT_TRUE(std::filesystem::is_empty(folder / "elsewhere"));
+  EXPECT_TRUE(NothingWhereStarted());
 }
 
 TEST_F(KeysFile, ARebindingSurvivesARestart) {

@@ -8,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "data/DataFolder.h"
+#include "data/ProgramFolder.h"
 #include "data/Tscorestable.h"
-#include "engine/platform/headless/Headless.h"
 
 void PrintTo(const SavedGame& g, std::ostream* out) {
   *out << "speed " << g.speedSetting << " skill " << g.skillLevel << " score " << g.score
@@ -263,24 +260,7 @@ SavedGame PlayedGame(int gameCode, const std::vector<int32_t>& slots) {
   return game;
 }
 
-class SavedGameFile : public DataFolder {
- protected:
-  void SetUp() override {
-    DataFolder::SetUp();
-    headless::Reset();
-    std::filesystem::create_directories(folder / "bin");
-    std::filesystem::create_directories(folder / "elsewhere");
-    headless::SetExecutablePath(PathOf("bin/morvane"));
-    startFolder = std::filesystem::current_path();
-    std::filesystem::current_path(folder / "elsewhere");
-  }
-  void TearDown() override {
-    std::filesystem::current_path(startFolder);
-    headless::Reset();
-    DataFolder::TearDown();
-  }
-  std::filesystem::path startFolder;
-};
+using SavedGameFile = ProgramFolder;
 
 TEST_F(SavedGameFile, EveryGameTypeComesBackBesideTheExecutable) {
   const std::vector<std::vector<int32_t>> slotSets = {{0, 1, 2, 3, 4, 5}, {0, 1, 5, 3, 4}, {4}};
@@ -296,7 +276,7 @@ TEST_F(SavedGameFile, EveryGameTypeComesBackBesideTheExecutable) {
       EXPECT_EQ(ReadSavedGame(gameCode), expected) << name << ' ' << slots.size() << " colours";
     }
   }
-  EXPECT_TRUE(std::filesystem::is_empty(folder / "elsewhere"));
+  EXPECT_TRUE(NothingWhereStarted());
 }
 
 TEST_F(SavedGameFile, MissingDamagedOrAbandonedFilesGiveNoGame) {
