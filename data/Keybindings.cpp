@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "data/Decimaltext.h"
-#include "data/Settings.h"
 #include "data/Tscorestable.h"
 
 namespace {
@@ -39,16 +38,4 @@ KeyBindings ReadKeyBindings(const std::string& path) {
 
 void WriteKeyBindings(const KeyBindings& keys, const std::string& path) {
   TScoresTable().WriteSealedFile(path, KeyBindingsText(keys));
-}
-
-std::string KeysFilePath() {
-  return DataFilePath("keys.dat");
-}
-
-KeyBindings ReadKeyBindings() {
-  return ReadKeyBindings(KeysFilePath());
-}
-
-void WriteKeyBindings(const KeyBindings& keys) {
-  WriteKeyBindings(keys, KeysFilePath());
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/Decimaltext.h"
-#include "data/Settings.h"
 #include "data/Tscorestable.h"
 
 namespace {
@@ -116,16 +115,4 @@ std::optional<SavedGame> ReadSavedGame(const std::string& path, const SavedGame&
 
 void WriteSavedGame(const SavedGame& game, const std::string& path) {
   TScoresTable().WriteSealedFile(path, SavedGameText(game));
-}
-
-std::string SavedGamePath(int gameCode) {
-  return DataFilePath("save" + std::to_string(gameCode) + ".dat");
-}
-
-std::optional<SavedGame> ReadSavedGame(int gameCode, const SavedGame& current) {
-  return ReadSavedGame(SavedGamePath(gameCode), current);
-}
-
-void WriteSavedGame(const SavedGame& game, int gameCode) {
-  WriteSavedGame(game, SavedGamePath(gameCode));
 }
