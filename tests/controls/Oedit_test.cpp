@@ -10,6 +10,7 @@
 #include "InputWindow.h"
 #include "graphics/Oclip.h"
 #include "graphics/Otext.h"
+#include "support/GoldenImage.h"
 
 namespace {
 
@@ -390,6 +391,72 @@ TEST_F(EditTest, CloneIsAWorkingFieldOfItsOwn) {
   Run(K(VK_BACK));
   EXPECT_EQ(copy->Text(), "Morvan");
   EXPECT_EQ(edit->Text(), "Morvane");
+}
+
+// The field as the result window shows it: a name with a selection and the caret after it.
+class EditPicture : public InputWindowTest {
+ protected:
+  static constexpr const char* kFace = "DejaVu Sans";
+
+  EditPicture() {
+    width = 270;
+    height = 56;
+    background = 0x00604020;
+  }
+
+  bool FaceAvailable() {
+    FontDesc desc;
+    desc.Face = kFace;
+    Font font = CreateFont(desc.Spec());
+    const bool found = font != nullptr && FontFamily(font) == kFace;
+    DeleteFont(font);
+    return found;
+  }
+
+  void BuildField() {
+    auto* edit = new OEdit("Morvane player", "clp\\controls\\edit.clp", 0, 1, 1, true);
+    FontDesc font;
+    font.Face = kFace;
+    font.Height = 20;
+    font.Colour = 0x00602010;
+    edit->SetFont(font);
+    edit->MoveTo(15, 10, 0);
+    window->AddObject(edit);
+    window->SetFocusControl(edit);
+    Key(VK_HOME);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    Hold(VK_SHIFT);
+    for (int i = 0; i < 4; ++i) Key(VK_RIGHT);
+    Let(VK_SHIFT);
+    int lo = 0, hi = 0;
+    edit->GetSelection(lo, hi);
+    ASSERT_EQ(lo, 2);
+    ASSERT_EQ(hi, 6);
+    ASSERT_EQ(edit->CaretPosition, 6);
+  }
+};
+
+constexpr int kTolerance = 12;  // font rendering and smoothing
+constexpr double kMaxBadFraction = 0.01;
+
+TEST_F(EditPicture, SelectionAndCaretAtScaleOne) {
+  if (!FaceAvailable()) GTEST_SKIP() << "the golden pictures are drawn with " << kFace;
+  BuildField();
+  window->Redraw(true);
+  ExpectMatchesGolden(window->FrameBuffer, "tests/controls/golden/edit_scale1.png", kTolerance,
+                      kMaxBadFraction);
+}
+
+TEST_F(EditPicture, SelectionAndCaretAtScaleOneAndAHalf) {
+  if (!FaceAvailable()) GTEST_SKIP() << "the golden pictures are drawn with " << kFace;
+  BuildField();
+  window->ResizeClient(405, 84);
+  headless::DrainMessages();
+  ASSERT_TRUE(window->ScaledMode());
+  window->Redraw(true);
+  ExpectMatchesGolden(window->ScaledBuffer, "tests/controls/golden/edit_scale15.png", kTolerance,
+                      kMaxBadFraction);
 }
 
 }  // namespace
