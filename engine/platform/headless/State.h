@@ -73,6 +73,7 @@ struct State : plat::common::WindowState {
   std::string clipboard;
   plat::Size screenSize{1280, 1024};
   std::string executablePath;
+  int windowsBeforeFailure = -1;  // negative: creation never fails
   std::optional<plat::Date> date;
 };
 
