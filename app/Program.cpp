@@ -31,7 +31,7 @@ void WriteProgramSettings() {
 }
 
 int OpenIntro() {
-  screens::SetNextScreen(OWndIntro::Width, OWndIntro::Height, OWndIntro::Background);
+  screens::SetNextScreen(OWndIntro::Width, OWndIntro::Height, OWndIntro::IntroBackground);
   auto* intro = new OWndIntro;
   if (intro->Failed) return WindowNotCreated(intro);
   screens::RoundCorners(*intro);
@@ -42,15 +42,22 @@ int OpenIntro() {
   return ExitNormal;
 }
 
+// Every template and the figure prototypes, under the engine lock so that the frame thread
+// never ticks the intro against a half-filled table.
 int LoadShared() {
-  try {
-    LoadTemplates();
-  } catch (const LoadFileError& error) {
-    plat::MessageBox("Could not read clip: " + error.FileName(), "ERROR");
-    return ExitClipUnreadable;
+  std::string unreadable;
+  {
+    std::lock_guard lock(EngineLock);
+    try {
+      LoadTemplates();
+      BuildFigurePrototypes();
+      return ExitNormal;
+    } catch (const LoadFileError& error) {
+      unreadable = error.FileName();
+    }
   }
-  BuildFigurePrototypes();
-  return ExitNormal;
+  plat::MessageBox("Could not read clip: " + unreadable, "ERROR");
+  return ExitClipUnreadable;
 }
 
 int StartUp() {

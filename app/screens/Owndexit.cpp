@@ -29,7 +29,7 @@ bool OWndExit::DestroyScene() {
 }
 
 void OWndExit::OnKeyDown(int key, int32_t x, int32_t y) {
-  Pending.RunPending();
+  Deferred.RunPending();
   OKillWindowButton::OnKeyDown(key, x, y);
 }
 
@@ -42,7 +42,7 @@ void OWndExit::OnCommand(OControl* sender, uint16_t code) {
     case screens::TagNo:
       break;
     case screens::TagSecondary:
-      Pending.Defer(*this, screens::OpenCataloguePage);
+      Deferred.Defer(*this, screens::OpenCataloguePage);
       return;
     default:
       return;

@@ -27,7 +27,7 @@ class OWndExit : public OKillWindowButton {
   void OnCommand(OControl* sender, uint16_t code) override;
 
   QuestionLines Lines;
-  DeferredAction Pending;
+  DeferredAction Deferred;
 
  private:
   std::string firstText_;

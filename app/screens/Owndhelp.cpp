@@ -84,7 +84,7 @@ void OWndHelp::AddText() {
 }
 
 void OWndHelp::OnKeyDown(int key, int32_t x, int32_t y) {
-  Pending.RunPending();
+  Deferred.RunPending();
   OKillWindowButton::OnKeyDown(key, x, y);
 }
 
@@ -95,6 +95,6 @@ void OWndHelp::OnCommand(OControl* sender, uint16_t code) {
     screens::LiftOwnerPause(*this);
     screens::PostClose(*this);
   } else if (sender->Tag == screens::TagSecondary) {
-    Pending.Defer(*this, screens::OpenCataloguePage);
+    Deferred.Defer(*this, screens::OpenCataloguePage);
   }
 }

@@ -28,7 +28,7 @@ class OWndHelp : public OKillWindowButton {
   void OnKeyDown(int key, int32_t x, int32_t y) override;
   void OnCommand(OControl* sender, uint16_t code) override;
 
-  DeferredAction Pending;
+  DeferredAction Deferred;
 
  private:
   void AddVersion();

@@ -16,7 +16,7 @@ class OWndIntro : public OWindow {
   static constexpr int32_t IntroFrameRate = 25;
   static constexpr uint32_t ShowMs = 3500;
   // Background: red 30, green 16, blue 82 (0x00BBGGRR).
-  static constexpr uint32_t Background = 0x0052101E;
+  static constexpr uint32_t IntroBackground = 0x0052101E;
 
   OWndIntro();
 

@@ -46,7 +46,7 @@ void OWndMenu::OnClose(bool& allow) {
 }
 
 void OWndMenu::OnKeyDown(int key, int32_t x, int32_t y) {
-  Pending.RunPending();
+  Deferred.RunPending();
   if (key == plat::VK_ESCAPE) {
     Leave();
     return;

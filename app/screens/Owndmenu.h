@@ -45,7 +45,7 @@ class OWndMenu : public OKillWindowButton {
   void OnCommand(OControl* sender, uint16_t code) override;
 
   std::array<std::unique_ptr<AStringBStop>, EntryCount> Entries;
-  DeferredAction Pending;
+  DeferredAction Deferred;
   // An entry was chosen (or the menu asked to quit): later clicks are ignored.
   bool Chosen = false;
 

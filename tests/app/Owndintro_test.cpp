@@ -32,7 +32,7 @@ class Intro : public ::testing::Test {
  protected:
   void SetUp() override {
     testsupport::FreshEngine();
-    testsupport::SetNextWindow(OWndIntro::Width, OWndIntro::Height, OWndIntro::Background);
+    testsupport::SetNextWindow(OWndIntro::Width, OWndIntro::Height, OWndIntro::IntroBackground);
     ScreenState = 0;
   }
   void TearDown() override { testsupport::CloseAllWindows(); }
@@ -113,7 +113,7 @@ TEST_F(Intro, AnyKeyOrClickClosesItAtOnce) {
   for (const bool click : {false, true}) {
     SCOPED_TRACE(click);
     ScreenState = 0;
-    testsupport::SetNextWindow(OWndIntro::Width, OWndIntro::Height, OWndIntro::Background);
+    testsupport::SetNextWindow(OWndIntro::Width, OWndIntro::Height, OWndIntro::IntroBackground);
     WatchedIntro* intro = OpenIntro();
     Run(100);
     if (click) {
