@@ -44,8 +44,12 @@ OClip* OWndIntro::AddClip(const char* file, double x, double y, double depth) {
 bool OWndIntro::DestroyScene() {
   Picture = nullptr;
   Note = nullptr;
-  ScreenState = ScreenMenu;
+  if (!QuitOnClose) ScreenState = ScreenMenu;
   return OWindow::DestroyScene();
+}
+
+void OWndIntro::OnClose(bool& /*allow*/) {
+  if (!closing_) QuitOnClose = true;
 }
 
 void OWndIntro::Tick(uint32_t now) {

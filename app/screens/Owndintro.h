@@ -27,6 +27,9 @@ class OWndIntro : public OWindow {
   // Builds the picture and the note. False when either clip file cannot be read.
   bool Open() override;
   bool DestroyScene() override;
+  // A close from outside (the window manager, a signal) quits the program instead of going on
+  // to the start menu.
+  void OnClose(bool& allow) override;
   void Tick(uint32_t now) override;
   void OnKeyDown(int key, int32_t x, int32_t y) override;
 

@@ -211,6 +211,25 @@ TEST_F(Program, AQuitWhileWindowsAreOpenEndsThroughTheSameShutDown) {
   ExpectAllGone();
 }
 
+TEST_F(Program, ClosingTheIntroFromOutsideQuitsWithoutShowingTheMenu) {
+  bool menuShown = false;
+  const int code = RunWith({[] {
+                              OWndIntro* intro = Find<OWndIntro>();
+                              if (intro != nullptr) headless::RequestClose(intro->Handle);
+                              return intro != nullptr;
+                            },
+                            [&] {
+                              menuShown = menuShown || Find<OWndMenu>() != nullptr;
+                              return false;
+                            }});
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(menuShown);
+  EXPECT_EQ(ScreenState, 0) << "the start menu was never asked for";
+  EXPECT_LT(plat::TimeMs(), 2000u) << "ended by the close, not by the idle limit";
+  EXPECT_TRUE(fs::exists(SettingsFile()));
+  ExpectAllGone();
+}
+
 TEST_F(Program, MissingButtonClipShowsTheErrorBoxWithItsNameAndEndsWithOne) {
   fs::remove(folder / "clp" / "buttons" / "7.clp");
   const int code = RunWith({});
