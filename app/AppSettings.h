@@ -2,6 +2,8 @@
 // Addresses and names of the maker's web pages. They are fixed settings of the build, not
 // values the player can change.
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace settings {
@@ -17,5 +19,13 @@ inline constexpr std::string_view CataloguePageUrl = "https://games.morvane.exam
 // The maker's score page: the scrambled result's digits are appended after "e=".
 inline constexpr std::string_view ScorePageUrl =
     "https://games.morvane.example/cgi-bin/gameres.pl?g=morvane&e=";
+
+// The scrambling of a result sent to the score page (the page unscrambles with the same three):
+// the mask of the second checksum, the byte chained in before the first, and the ten bytes mixed
+// in by position.
+inline constexpr uint8_t ScoreMask = 0xA7;
+inline constexpr uint8_t ScoreSeed = 0x3D;
+inline constexpr std::array<uint8_t, 10> ScoreTable = {0x5C, 0x91, 0x0E, 0xD3, 0x68,
+                                                       0xB4, 0x27, 0xF9, 0x42, 0x8B};
 
 }  // namespace settings

@@ -22,8 +22,12 @@ std::string TableFilePath() {
   return plat::ExecutableFolder() + "table.dat";
 }
 
-void AddResult(int gameCode, int skillLevel, int32_t score, std::string_view name) {
-  AddResult(TableFilePath(), DateText(plat::LocalDate()), gameCode, skillLevel, score, name);
+bool AddResult(int gameCode, int skillLevel, int32_t score, std::string_view name) {
+  return AddResult(TableFilePath(), DateText(plat::LocalDate()), gameCode, skillLevel, score, name);
+}
+
+bool ClearCategory(int category) {
+  return ClearCategory(TableFilePath(), category);
 }
 
 std::string SavedGamePath(int gameCode) {

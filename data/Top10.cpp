@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -17,6 +18,22 @@ void WalkCategory(const TScoresTable& table, int category, Visit visit) {
 TScoresTable LoadedTable(const std::string& path) {
   TScoresTable table;
   table.LoadTable(path);
+  return table;
+}
+
+// A table that is there but cannot be opened (damaged, or sealed by a build with another key) is
+// about to be replaced by what this run sees; a copy beside it keeps the player's records
+// recoverable.
+void KeepUnreadable(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return;
+  std::filesystem::copy_file(path, path + std::string(UnreadableTableSuffix),
+                             std::filesystem::copy_options::overwrite_existing, error);
+}
+
+TScoresTable TableToChange(const std::string& path) {
+  TScoresTable table;
+  if (!table.LoadTable(path)) KeepUnreadable(path);
   return table;
 }
 
@@ -39,13 +56,13 @@ std::string DateText(const plat::Date& date) {
          std::to_string(date.day);
 }
 
-void AddResult(const std::string& path, const std::string& date, int gameCode, int skillLevel,
+bool AddResult(const std::string& path, const std::string& date, int gameCode, int skillLevel,
                int32_t score, std::string_view name) {
-  TScoresTable table = LoadedTable(path);
+  TScoresTable table = TableToChange(path);
   table.AddRecordLine(date + '\t' + StorableName(name) + '\t' +
                       std::to_string(CategoryNumber(gameCode, skillLevel)) + '\t' +
                       std::to_string(score));
-  table.SaveTable(path);
+  return table.SaveTable(path);
 }
 
 std::vector<ScoreEntry> TenBest(const TScoresTable& table, int category) {
@@ -76,9 +93,9 @@ std::optional<std::string> DefaultName(const std::string& path, int category) {
   return best->name;
 }
 
-void ClearCategory(const std::string& path, int category) {
-  TScoresTable table = LoadedTable(path);
+bool ClearCategory(const std::string& path, int category) {
+  TScoresTable table = TableToChange(path);
   const std::string wanted = std::to_string(category);
   std::erase_if(table.records, [&](const auto& entry) { return entry.second.category == wanted; });
-  table.SaveTable(path);
+  return table.SaveTable(path);
 }

@@ -23,16 +23,23 @@ int CategoryNumber(int gameCode, int skillLevel);
 // "%d-%d-%d" of year, month and day: 2002-7-5.
 std::string DateText(const plat::Date& date);
 
-void AddResult(const std::string& path, const std::string& date, int gameCode, int skillLevel,
+// Before the first change replaces a table file that is there but cannot be opened, the file is
+// kept beside it with this suffix ("table.dat.bad"), replacing an older copy.
+inline constexpr std::string_view UnreadableTableSuffix = ".bad";
+
+// The one way a record enters the table; TAB, CR and LF in the name become spaces. True when
+// the table was written.
+bool AddResult(const std::string& path, const std::string& date, int gameCode, int skillLevel,
                int32_t score, std::string_view name);
 // Highest first; among equal scores the record that stands later in the file first.
 std::vector<ScoreEntry> TenBest(const TScoresTable& table, int category);
 std::vector<ScoreEntry> TenBest(const std::string& path, int category);
 std::optional<ScoreEntry> BestResult(const TScoresTable& table, int category);
 std::optional<std::string> DefaultName(const std::string& path, int category);
-// Removes the category's records for every player name.
-void ClearCategory(const std::string& path, int category);
+// Removes the category's records for every player name; true when the table was written.
+bool ClearCategory(const std::string& path, int category);
 
 // The same on "table.dat" beside the executable, dated today.
 std::string TableFilePath();
-void AddResult(int gameCode, int skillLevel, int32_t score, std::string_view name);
+bool AddResult(int gameCode, int skillLevel, int32_t score, std::string_view name);
+bool ClearCategory(int category);

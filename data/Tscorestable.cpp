@@ -12,10 +12,11 @@ void TScoresTable::InsertRecord(int32_t key, TScoresTableRec rec) {
   records.emplace(key, std::move(rec));
 }
 
-void TScoresTable::LoadTable(const std::string& fileName) {
+bool TScoresTable::LoadTable(const std::string& fileName) {
   std::string text;
-  ReadSealedFile(fileName, text);
+  const bool opened = ReadSealedFile(fileName, text);
   AddTableText(text);
+  return opened;
 }
 
 void TScoresTable::AddTableText(std::string_view text) {
@@ -68,6 +69,6 @@ std::string TScoresTable::TableText() {
   return text;
 }
 
-void TScoresTable::SaveTable(const std::string& fileName) {
-  WriteSealedFile(fileName, TableText());
+bool TScoresTable::SaveTable(const std::string& fileName) {
+  return WriteSealedFile(fileName, TableText());
 }

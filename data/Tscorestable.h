@@ -26,13 +26,15 @@ class TScoresTable {
   // True with the plaintext; false with an empty text when the file is missing, unreadable or
   // damaged. A checksum mismatch also writes the one "CRC error! " line to standard output.
   bool ReadSealedFile(const std::string& fileName, std::string& text) const;
-  // Replaces the file as a whole or not at all; a failure is silent and leaves the old file.
-  void WriteSealedFile(const std::string& fileName, const std::string& text) const;
+  // Replaces the file as a whole or not at all: true when the new file is in place, false when
+  // it could not be written, which leaves the old file.
+  bool WriteSealedFile(const std::string& fileName, const std::string& text) const;
 
-  void LoadTable(const std::string& fileName);
+  // False when the file is missing, unreadable or damaged (the table then gains nothing).
+  bool LoadTable(const std::string& fileName);
   void AddRecordLine(std::string_view line);
-  // Writes at most ten records per name-and-category, the highest scores.
-  void SaveTable(const std::string& fileName);
+  // Writes at most ten records per name-and-category, the highest scores; true when written.
+  bool SaveTable(const std::string& fileName);
 
   std::vector<uint8_t> SealBuffer(std::string_view text) const;
   // False when the count byte of the last block is not 0 to 7: the bytes were not sealed with

@@ -102,19 +102,21 @@ bool TScoresTable::ReadSealedFile(const std::string& fileName, std::string& text
   return opened && OpenSealedBytes(bytes, text);
 }
 
-void TScoresTable::WriteSealedFile(const std::string& fileName, const std::string& text) const {
-  if (fileName.empty()) return;
+bool TScoresTable::WriteSealedFile(const std::string& fileName, const std::string& text) const {
+  if (fileName.empty()) return false;
   std::vector<uint8_t> bytes = SealBuffer(text);
   AppendLe32(bytes, Crc32(text));
   // Written beside the old file and renamed over it, so that a crash or a full disk halfway
   // leaves the old file whole.
   const std::string temporary = fileName + ".tmp";
   std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out.is_open()) return;
+  if (!out.is_open()) return false;
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
   out.close();
   std::error_code error;
   if (out.good()) std::filesystem::rename(temporary, fileName, error);
-  if (!out.good() || error) std::filesystem::remove(temporary, error);
+  if (out.good() && !error) return true;
+  std::filesystem::remove(temporary, error);
+  return false;
 }

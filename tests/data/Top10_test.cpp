@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,8 @@ constexpr int kCategory = 52;
 class Top10 : public DataFolder {
  protected:
   std::string Path() const { return PathOf("table.dat"); }
-  void Add(int32_t score, std::string_view name, int skill = kExpert) {
-    AddResult(Path(), "2002-7-5", kDeuce, skill, score, name);
+  bool Add(int32_t score, std::string_view name, int skill = kExpert) {
+    return AddResult(Path(), "2002-7-5", kDeuce, skill, score, name);
   }
   std::vector<std::string> FileLines() {
     TScoresTable table;
@@ -120,6 +122,85 @@ TEST_F(Top10, DamagedFileStartsAFreshTable) {
   Add(10, "Anna");
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(FileLines(), std::vector<std::string>{"2002-7-5\tAnna\t52\t10"});
+}
+
+// How a table file that is there can fail to open.
+struct Unreadable {
+  const char* what;
+  std::vector<uint8_t> (*bytes)();
+};
+
+std::vector<uint8_t> DamagedBytes() {
+  return std::vector<uint8_t>(24, 0x33);
+}
+
+std::vector<uint8_t> SealedWithAnotherKey() {
+  TScoresTable other;
+  other.sealKey = {1, 2, 3, 4, 5, 6, 7, 8};
+  std::vector<uint8_t> bytes = other.SealBuffer("2001-1-1\tOld\t52\t999\n");
+  bytes.insert(bytes.end(), {0, 0, 0, 0});
+  return bytes;
+}
+
+std::vector<uint8_t> EmptyFile() {
+  return {};
+}
+
+class UnreadableTable : public Top10, public ::testing::WithParamInterface<Unreadable> {
+ protected:
+  std::string BadPath() const { return PathOf("table.dat.bad"); }
+};
+
+TEST_P(UnreadableTable, IsKeptAsBadBeforeAResultOrAClearingReplacesIt) {
+  const std::vector<uint8_t> original = GetParam().bytes();
+  for (const bool clearing : {false, true}) {
+    SCOPED_TRACE(clearing ? "clearing" : "adding");
+    std::filesystem::remove(BadPath());
+    WriteBytes(BadPath(), {'o', 'l', 'd', 'e', 'r'});  // an older copy gives way
+    WriteBytes(Path(), original);
+    testing::internal::CaptureStdout();
+    const bool written = clearing ? ClearCategory(Path(), kCategory) : Add(10, "Anna");
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ReadBytes(BadPath()), original);
+    EXPECT_EQ(FileLines().size(), clearing ? 0u : 1u);  // a fresh table in place
+    EXPECT_NE(ReadBytes(Path()), original);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableTable,
+                         ::testing::Values(Unreadable{"damaged", DamagedBytes},
+                                           Unreadable{"another key", SealedWithAnotherKey},
+                                           Unreadable{"empty", EmptyFile}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
+
+TEST_F(Top10, ReadableOrMissingTableLeavesNoBadCopy) {
+  EXPECT_TRUE(Add(10, "Anna"));  // missing
+  EXPECT_TRUE(Add(20, "Bo"));    // readable
+  EXPECT_TRUE(ClearCategory(Path(), 41));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("table.dat.bad")));
+}
+
+TEST_F(Top10, AFolderWhereTheTableShouldBeMakesEveryChangeReportFailure) {
+  std::filesystem::create_directory(Path());
+  EXPECT_FALSE(Add(10, "Anna"));
+  EXPECT_FALSE(ClearCategory(Path(), kCategory));
+  EXPECT_TRUE(std::filesystem::is_directory(Path()));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("table.dat.bad"))) << "only files are kept";
+  EXPECT_EQ(Entries(), std::vector<std::string>{"table.dat"}) << "no temporary file left";
+}
+
+TEST_F(Top10, SealedWriteReportsWhetherTheFileIsInPlace) {
+  TScoresTable store;
+  EXPECT_TRUE(store.WriteSealedFile(Path(), "text"));
+  EXPECT_FALSE(store.WriteSealedFile("", "text"));
+  EXPECT_FALSE(store.WriteSealedFile(PathOf("no-such-folder/table.dat"), "text"));
+  std::filesystem::create_directory(PathOf("folder"));
+  EXPECT_FALSE(store.WriteSealedFile(PathOf("folder"), "text"));
 }
 
 }  // namespace

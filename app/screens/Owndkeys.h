@@ -1,0 +1,62 @@
+#pragma once
+// OWndKeys: the key configuration window over the options window. Each of the four game
+// actions has a row with its caption and the name of its key; a click on a row captures the
+// next key or mouse button for it, and a key already bound to another action hands the capture
+// on to that action. The game window's four codes are edited in place; Cancel puts them back.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "controls/Astringb.h"
+#include "engine/Okillwindowbutton.h"
+
+class OText;
+
+class OWndKeys : public OKillWindowButton {
+ public:
+  static constexpr int Width = 336;
+  static constexpr int Height = 530;
+  static constexpr int Actions = 4;
+  static constexpr std::array<const char*, Actions> ActionNames = {"MOVE LEFT", "MOVE RIGHT",
+                                                                   "ROTATE", "FAST MOVE"};
+  static constexpr std::array<int, Actions> DefaultKeys = {37, 39, 40, 38};
+  // Rows start at y = 70 and are 75 pixels high.
+  static constexpr int32_t FirstRowY = 70;
+  static constexpr int32_t RowHeight = 75;
+  static constexpr int32_t TagDefault = 10;
+
+  // `keys`: the game window's codes, edited in place.
+  OWndKeys(OKillWindowButton* owner, std::array<int, Actions>* keys);
+
+ protected:
+  ~OWndKeys() override = default;
+
+ public:
+  bool Open() override;
+  bool DestroyScene() override;
+  // Closed from outside: as Cancel.
+  void OnClose(bool& allow) override;
+  void Tick(uint32_t now) override;
+  void OnKeyDown(int key, int32_t x, int32_t y) override;
+  void OnCommand(OControl* sender, uint16_t code) override;
+
+  // The name shown for a key code: the table's, else the character of its low byte.
+  static std::string KeyName(int code);
+
+  std::array<AStringBStop, Actions> Captions;
+  std::array<OText*, Actions> KeyTexts{};
+  bool Capturing = false;
+  int CapturedRow = 0;
+
+ private:
+  void StartCapture(int row);
+  void Capture(int key);
+  void ShowKeyNames();
+  void Restore();
+
+  std::array<int, Actions>* keys_;
+  std::array<int, Actions> keysAtOpen_{};
+  bool answered_ = false;
+};

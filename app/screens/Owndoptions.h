@@ -1,0 +1,75 @@
+#pragma once
+// OWndOptions: the options window over the game. The sound, saving and animation switches act
+// at once; the speed bar and the three skill boxes (radio buttons) change the game window at
+// once too. Cancel puts back everything changed here; OK keeps it, restarts a game without
+// points at a new skill level, or, when the game already has points, lets the game window ask
+// whether to start anew. The keys button leads to the key configuration window.
+
+#include <array>
+#include <cstdint>
+
+#include "app/screens/DeferredAction.h"
+#include "engine/Okillwindowbutton.h"
+
+class ATetrisBall;
+class OCheckbox;
+
+class OWndOptions : public OKillWindowButton {
+ public:
+  static constexpr int Width = 336;
+  static constexpr int Height = 530;
+  static constexpr int Speeds = 5;
+  static constexpr int Levels = 3;
+  // The speed bar: the first ball's x, the row and the cell width.
+  static constexpr int32_t SpeedX = 100;
+  static constexpr int32_t SpeedY = 225;
+  static constexpr int32_t SpeedCell = 25;
+
+  // `speedSetting` and `keys` belong to the game window (null without one).
+  OWndOptions(OKillWindowButton* owner, int* speedSetting, std::array<int, 4>* keys);
+
+ protected:
+  ~OWndOptions() override = default;
+
+ public:
+  bool Open() override;
+  bool DestroyScene() override;
+  // Closed from outside: as Cancel.
+  void OnClose(bool& allow) override;
+  void OnKeyDown(int key, int32_t x, int32_t y) override;
+  void OnControlNotify(OControl* sender, uint16_t code) override;
+  void OnCommand(OControl* sender, uint16_t code) override;
+
+  // Shows n balls and the marker at n; sets the game window's speed for 0 <= n < 5.
+  void SetSpeed(int n);
+
+  OCheckbox* SoundSwitch = nullptr;
+  OCheckbox* SavingSwitch = nullptr;
+  OCheckbox* EffectsSwitch = nullptr;
+  std::array<OCheckbox*, Levels> SkillBoxes{};
+  std::array<ATetrisBall*, Speeds> SpeedBalls{};
+  ATetrisBall* SpeedMarker = nullptr;
+  DeferredAction Deferred;
+
+ private:
+  OCheckbox* AddSwitch(int offPrototype, int onPrototype, double x, double y, bool on);
+  void AddSwitches();
+  void AddSpeedBar();
+  ATetrisBall* AddSpeedBall(int i);
+  int SkillLevel() const;
+  void Confirm();
+  void Restore();
+  void Answered();
+  void OpenKeys();
+
+  int* speedSetting_;
+  std::array<int, 4>* keys_;
+  // What Cancel goes back to.
+  bool soundAtOpen_ = true;
+  bool savingAtOpen_ = true;
+  bool effectsAtOpen_ = true;
+  int skillAtOpen_ = 0;
+  int speedAtOpen_ = 0;
+  bool levelChangeNoted_ = false;
+  bool answered_ = false;
+};

@@ -1,0 +1,262 @@
+#include "app/screens/Owndoptions.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "ScreenFixture.h"
+#include "ScreenPicture.h"
+#include "app/screens/Openers.h"
+#include "app/screens/Owndkeys.h"
+#include "controls/Ocheckbox.h"
+#include "game/Atetrisball.h"
+#include "graphics/Otext.h"
+
+namespace {
+
+class OptionsWindow : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    SoundOn = true;
+    SaveGameOn = false;
+    EffectsOn = false;
+  }
+  OWndOptions* OpenOver(StandInGame* game) {
+    OWndOptions* options = OpenOptions(game, &speed, &keys);
+    EXPECT_NE(options, nullptr);
+    return options;
+  }
+  // A key pressed with the pointer at (x, y) of the window.
+  static void KeyAt(OWindow* window, int x, int y, int key = 'A') {
+    headless::MouseMove(window->Handle, x, y);
+    headless::PressKey(key);
+    headless::ReleaseKey(key);
+    headless::DrainMessages();
+  }
+  static int ShownBalls(const OWndOptions* options) {
+    int shown = 0;
+    for (const ATetrisBall* ball : options->SpeedBalls) shown += ball->Visible ? 1 : 0;
+    return shown;
+  }
+
+  int speed = 1;
+  std::array<int, 4> keys = {37, 39, 40, 38};
+};
+
+TEST_F(OptionsWindow, SwitchesShowTheOptionsAndTheBoxTheLevel) {
+  StandInGame* game = OpenGame();
+  game->skillLevel = 2;
+  speed = 3;
+  OWndOptions* options = OpenOver(game);
+  EXPECT_EQ(options->LogicalWidth, 336);
+  EXPECT_EQ(options->LogicalHeight, 530);
+  EXPECT_EQ(options->SoundSwitch->GetState(), 1);
+  EXPECT_EQ(options->SavingSwitch->GetState(), 0);
+  EXPECT_EQ(options->EffectsSwitch->GetState(), 0);
+  // Stacked 5 pixels apart from (70, 65).
+  EXPECT_EQ(options->SoundSwitch->Position.X, 70);
+  EXPECT_EQ(options->SoundSwitch->Position.Y, 65);
+  EXPECT_EQ(options->SavingSwitch->Position.Y, 65 + options->SoundSwitch->Size.H + 5);
+  EXPECT_EQ(options->EffectsSwitch->Position.Y,
+            options->SavingSwitch->Position.Y + options->SavingSwitch->Size.H + 5);
+  for (int level = 0; level < 3; ++level) {
+    EXPECT_EQ(options->SkillBoxes[level]->Position.Y, 315 + 40 * level);
+    EXPECT_EQ(options->SkillBoxes[level]->GetState(), level == 2 ? 1 : 0);
+  }
+  EXPECT_EQ(ShownBalls(options), 3);
+  EXPECT_EQ(options->SpeedBalls[4]->Position.X, 200);
+  EXPECT_EQ(options->SpeedMarker->Position.X, 175);
+  EXPECT_EQ(options->SpeedMarker->Position.Y, 225);
+  EXPECT_TRUE(options->SpeedMarker->Visible);
+}
+
+struct GameCodeCase {
+  int8_t code;
+  bool keysButton;
+};
+
+class KeysButton : public OptionsWindow, public ::testing::WithParamInterface<GameCodeCase> {};
+
+TEST_P(KeysButton, OnlyWhileAGameTypeIsChosen) {
+  GameCode = GetParam().code;
+  OWndOptions* options = OpenOver(OpenGame());
+  OButton* button = ButtonTagged(options, 13);
+  EXPECT_EQ(button != nullptr, GetParam().keysButton);
+  if (button != nullptr) {
+    EXPECT_EQ(button->Position.X, 127);
+    EXPECT_EQ(button->Position.Y, 435);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, KeysButton,
+                         ::testing::Values(GameCodeCase{-1, false}, GameCodeCase{0, false},
+                                           GameCodeCase{4, true}, GameCodeCase{5, true},
+                                           GameCodeCase{6, true}, GameCodeCase{7, false}));
+
+TEST_F(OptionsWindow, SwitchesActAtOnce) {
+  OWndOptions* options = OpenOver(OpenGame());
+  ClickControl(options, options->SoundSwitch);
+  ClickControl(options, options->SavingSwitch);
+  EXPECT_FALSE(SoundOn);
+  EXPECT_TRUE(SaveGameOn);
+  EXPECT_EQ(options->SoundSwitch->GetState(), 0);
+  EXPECT_EQ(options->SavingSwitch->GetState(), 1);
+  ClickControl(options, options->SoundSwitch);
+  EXPECT_TRUE(SoundOn);
+}
+
+struct SkillClick {
+  const char* what;
+  int current;
+  int clicked;
+};
+
+class SkillBoxes : public OptionsWindow, public ::testing::WithParamInterface<SkillClick> {};
+
+TEST_P(SkillBoxes, ActAsRadioButtons) {
+  const SkillClick c = GetParam();
+  StandInGame* game = OpenGame();
+  game->skillLevel = c.current;
+  OWndOptions* options = OpenOver(game);
+  ClickControl(options, options->SkillBoxes[c.clicked]);
+  EXPECT_EQ(game->skillLevel, c.clicked);
+  for (int level = 0; level < 3; ++level) {
+    EXPECT_EQ(options->SkillBoxes[level]->GetState(), level == c.clicked ? 1 : 0) << level;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, SkillBoxes,
+                         ::testing::Values(SkillClick{"other", 0, 2}, SkillClick{"current", 1, 1},
+                                           SkillClick{"back", 2, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+struct SpeedKey {
+  int x, y;
+  int speed;  // expected afterwards; the game starts at 1
+};
+
+class SpeedBar : public OptionsWindow, public ::testing::WithParamInterface<SpeedKey> {};
+
+TEST_P(SpeedBar, AnyKeyOverACellSetsThatSpeed) {
+  const SpeedKey k = GetParam();
+  OWndOptions* options = OpenOver(OpenGame());
+  KeyAt(options, k.x, k.y);
+  EXPECT_EQ(speed, k.speed);
+  EXPECT_EQ(ShownBalls(options), k.speed);
+  EXPECT_EQ(options->SpeedMarker->Position.X, 100 + 25 * k.speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, SpeedBar,
+                         ::testing::Values(SpeedKey{160, 237, 2},  // the third cell
+                                           SpeedKey{101, 226, 0}, SpeedKey{224, 249, 4},
+                                           SpeedKey{100, 237, 1},  // the bar's edges are outside
+                                           SpeedKey{225, 237, 1}, SpeedKey{160, 225, 1},
+                                           SpeedKey{160, 250, 1}));
+
+TEST_F(OptionsWindow, ALeftClickOnTheBarSetsTheSpeedToo) {
+  OWndOptions* options = OpenOver(OpenGame());
+  headless::Click(options->Handle, 210, 240);
+  headless::DrainMessages();
+  EXPECT_EQ(speed, 4);
+}
+
+struct Leaving {
+  const char* what;
+  int32_t tag;  // 0: closed from outside
+  bool keeps;
+};
+
+class OptionsLeaving : public OptionsWindow, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(OptionsLeaving, CancelOrCloseRestoreSwitchesSpeedAndLevelOkKeepsThem) {
+  const Leaving l = GetParam();
+  StandInGame* game = OpenGame();
+  game->skillLevel = 0;
+  game->score = 10;  // points: a level change is a question for the game, not a restart
+  OWndOptions* options = OpenOver(game);
+  ClickControl(options, options->SoundSwitch);
+  ClickControl(options, options->SavingSwitch);
+  ClickControl(options, options->EffectsSwitch);
+  ClickControl(options, options->SkillBoxes[2]);
+  KeyAt(options, 210, 240);
+  ASSERT_EQ(speed, 4);
+  if (l.tag == 0) {
+    headless::RequestClose(options->Handle);
+    Run(50);
+  } else {
+    ClickControl(options, ButtonTagged(options, l.tag));
+  }
+  EXPECT_FALSE(IsOpen(options));
+  EXPECT_FALSE(game->PauseMode);
+  EXPECT_EQ(SoundOn, !l.keeps);
+  EXPECT_EQ(SaveGameOn, l.keeps);
+  EXPECT_EQ(EffectsOn, l.keeps);
+  EXPECT_EQ(game->skillLevel, l.keeps ? 2 : 0);
+  EXPECT_EQ(speed, l.keeps ? 4 : 1);
+  EXPECT_EQ(game->Restarts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OptionsLeaving,
+                         ::testing::Values(Leaving{"ok", 15, true}, Leaving{"cancel", 11, false},
+                                           Leaving{"closed", 0, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+struct LevelChange {
+  const char* what;
+  int score;
+  int newLevel;
+  int restarts;
+  int skillToRestore;  // old level + 1 when the game is to ask
+  int wakeUps;
+};
+
+class LevelChanges : public OptionsWindow, public ::testing::WithParamInterface<LevelChange> {};
+
+TEST_P(LevelChanges, RestartAtOnceWithoutPointsAskAfterPoints) {
+  const LevelChange c = GetParam();
+  StandInGame* game = OpenGame();
+  game->skillLevel = 1;
+  game->score = c.score;
+  OWndOptions* options = OpenOver(game);
+  ClickControl(options, options->SkillBoxes[c.newLevel]);
+  ClickControl(options, ButtonTagged(options, 15));
+  EXPECT_FALSE(IsOpen(options));
+  EXPECT_EQ(game->skillLevel, c.newLevel);
+  EXPECT_EQ(game->Restarts, c.restarts);
+  EXPECT_EQ(game->skillToRestore, c.skillToRestore);
+  EXPECT_EQ(game->WakeUps, c.wakeUps);
+  if (c.wakeUps > 0) {
+    EXPECT_EQ(game->WindowsAtWakeUp, 1u) << "the options window is gone when the game asks";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelChanges,
+                         ::testing::Values(LevelChange{"no_points", 0, 2, 1, 0, 0},
+                                           LevelChange{"points", 30, 0, 0, 2, 1},
+                                           LevelChange{"same_level", 30, 1, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(OptionsWindow, KeysButtonOpensTheKeyWindowOverTheOptions) {
+  OWndOptions* options = OpenOver(OpenGame());
+  ClickControl(options, ButtonTagged(options, 13));
+  OWndKeys* keyWindow = nullptr;
+  for (OWindow* window : AllWindows) {
+    if (auto* k = dynamic_cast<OWndKeys*>(window)) keyWindow = k;
+  }
+  ASSERT_NE(keyWindow, nullptr);
+  EXPECT_EQ(keyWindow->MainWindow, options);
+  EXPECT_FALSE(plat::IsWindowEnabled(options->Handle));
+  EXPECT_EQ(keyWindow->KeyTexts[0]->GetText(), "Left arrow");
+}
+
+TEST_F(OptionsWindow, Picture) {
+  StandInGame* game = OpenGame();
+  game->skillLevel = 1;
+  speed = 2;
+  OWndOptions* options = OpenOver(game);
+  Run(100);
+  ExpectScreenMatchesGolden(options, "options");
+}
+
+}  // namespace
