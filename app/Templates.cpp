@@ -68,10 +68,19 @@ void LoadButtonTable(std::array<OButton*, N>& table, const char* pattern, int ho
   }
 }
 
+// A ball grows through frames 0 to 9 and rests on frame 9; with fewer frames it would never
+// finish appearing and the game would wait for it for ever.
+ATetrisBall* LoadBallPrototype(const std::string& name) {
+  auto* ball = LoadStillClip<ATetrisBall>(name, false);
+  if (ball->ChildCount >= ATetrisBall::MinFrames) return ball;
+  ball->SetPersistent(false);
+  ball->Destroy();
+  throw LoadFileError(name);
+}
+
 void LoadBalls() {
   for (std::size_t i = 0; i < BallPrototypes.size(); ++i) {
-    auto* ball =
-        LoadStillClip<ATetrisBall>(TemplateFileName("clp\\Balls\\ball%d.clp", int(i)), false);
+    auto* ball = LoadBallPrototype(TemplateFileName("clp\\Balls\\ball%d.clp", int(i)));
     ball->colour = static_cast<int>(i);
     ball->SetVelocity(0, 0, 0);
     BallPrototypes[i] = ball;

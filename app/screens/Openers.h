@@ -1,7 +1,8 @@
 #pragma once
 // The windows the game window opens over itself. Each opener builds the screen with the game
 // window as its owner (disabled until the screen closes) on the UI thread, and returns it open,
-// or null when it could not be built (the game window then stays as it was).
+// or null when it could not be built (the game window then stays as it was). The game window
+// sets its pause mode before it opens one; the screens lift it when they close.
 
 #include <array>
 #include <cstdint>

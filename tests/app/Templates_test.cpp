@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/Globals.h"
@@ -15,6 +16,7 @@
 #include "game/Okillball.h"
 #include "graphics/Clipfile.h"
 #include "graphics/Oclip.h"
+#include "support/ClipBuilder.h"
 
 namespace fs = std::filesystem;
 
@@ -123,6 +125,23 @@ TEST_F(Templates, MissingSoundLeavesOnlyThatSoundSilent) {
   EXPECT_FALSE(Sounds[4].empty());
   PlaySoundEffect(3);
   EXPECT_TRUE(headless::SoundsPlayed().empty());
+}
+
+TEST_F(Templates, BallClipThatCannotReachItsRestingFrameStopsTheLoad) {
+  const fs::path folder = ProgramFolderWithout(fs::path("clp") / "balls" / "ball3.clp");
+  testsupport::ClipBuilder clip;
+  for (int i = 0; i < 9; ++i) {
+    clip.AddFrame(static_cast<int16_t>(clip.AddBitmap(8, 8, 0x00FF0000)), 0, 0, 0);
+  }
+  std::ofstream(folder / "clp" / "balls" / "ball3.clp", std::ios::binary) << clip.Build();
+  try {
+    LoadTemplates();
+    FAIL() << "a ball of nine frames never finishes appearing";
+  } catch (const LoadFileError& error) {
+    EXPECT_EQ(error.FileName(), "clp\\Balls\\ball3.clp");
+  }
+  EXPECT_NE(BallPrototypes[2], nullptr);
+  EXPECT_EQ(BallPrototypes[3], nullptr);
 }
 
 class SoundEffects : public Templates {

@@ -1,0 +1,30 @@
+#include "game/Agametetris.h"
+
+#include "app/Templates.h"
+#include "game/Atetrisball.h"
+#include "game/Atetrisfigure.h"
+
+AGameTetris::AGameTetris() {
+  for (int i = 0; i < ColourCount; ++i) colourSlots[i] = BallPrototypes[i];
+}
+
+AGameTetris::~AGameTetris() = default;
+
+bool AGameTetris::DestroyScene() {
+  pushList.clear();
+  if (figure) figure->ClearBalls();
+  if (previewFigure) previewFigure->ClearBalls();
+  const bool result = AGameWindow::DestroyScene();
+  // The scene took the board's balls with it.
+  cells.fill(nullptr);
+  explosionQueue.clear();
+  return result;
+}
+
+void AGameTetris::Tick(uint32_t now) {
+  if (Failed) return;
+  if (!PauseMode) PlayStep();
+  AGameWindow::Tick(now);
+}
+
+void AGameTetris::OnCommand(OControl*, uint16_t) {}
