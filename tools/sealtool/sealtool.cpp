@@ -40,10 +40,9 @@ int Seal(const std::string& in, const std::string& out) {
     return 1;
   }
   const TScoresTable store;
-  store.WriteSealedFile(out, text);
-  // The store reports no write failure; reading the file back is the proof.
+  // The file in place must also open to the same text.
   std::string back;
-  if (!store.ReadSealedFile(out, back) || back != text) {
+  if (!store.WriteSealedFile(out, text) || !store.ReadSealedFile(out, back) || back != text) {
     std::cerr << "sealtool: cannot write " << out << "\n";
     return 1;
   }
