@@ -116,7 +116,7 @@ void OKillWindowButton::Tick(uint32_t now) {
   // The live-shard count covers one pass. A window without an owner is ticked first in its
   // chain (a dialog ticks its owner before its own scene), so it starts the count afresh
   // whenever its scene is about to be ticked.
-  if (!IsLiveWindow(MainWindow) && (now - LastTick) * uint32_t(FrameRate) >= 1000) {
+  if (!IsLiveWindow(MainWindow) && TickDue(now)) {
     LiveShardCount = 0;
   }
   if (PauseMode != PauseShown) ShowPauseChange();

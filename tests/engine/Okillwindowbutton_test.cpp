@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,74 @@ TEST_F(Dialog, IgnoredCommandsAreDropped) {
   EXPECT_EQ(button->Transparency, 0);
   EXPECT_TRUE(d->Commands.empty());
 }
+
+// Counts the ticks its window gives it.
+class TickCounter : public OGraph {
+ public:
+  void Tick(uint32_t time) override {
+    ++Count;
+    OGraph::Tick(time);
+  }
+  int Count = 0;
+};
+
+enum class Beside { None, DialogOver, SecondWindow };
+
+struct PacingCase {
+  const char* name;
+  int rate;        // of the first window (the game window when a dialog is over it)
+  int secondRate;  // of the second window, 0 for none
+  Beside second;
+};
+
+class FramePacing : public Dialog, public ::testing::WithParamInterface<PacingCase> {
+ protected:
+  TickCounter* OpenCounted(int rate, TestDialog* owner, TestDialog** made) {
+    *made = OpenDialog(400, 300, owner);
+    (*made)->FrameRate = rate;
+    auto* counter = new TickCounter();
+    (*made)->AddObject(counter);
+    return counter;
+  }
+};
+
+// Ten seconds of virtual time, after one to settle: each window ticks its own rate within 1 %.
+TEST_P(FramePacing, EveryWindowTicksAtItsRateWithinOnePercent) {
+  const PacingCase& c = GetParam();
+  TestDialog* first = nullptr;
+  TestDialog* second = nullptr;
+  TickCounter* firstCount = OpenCounted(c.rate, nullptr, &first);
+  TickCounter* secondCount = nullptr;
+  if (c.second != Beside::None) {
+    secondCount =
+        OpenCounted(c.secondRate, c.second == Beside::DialogOver ? first : nullptr, &second);
+  }
+  headless::Advance(1000);
+  const int firstBefore = firstCount->Count;
+  const int secondBefore = secondCount ? secondCount->Count : 0;
+  headless::Advance(10000);
+  const int expected = c.rate * 10;
+  EXPECT_LE(std::abs(firstCount->Count - firstBefore - expected) * 100, expected)
+      << firstCount->Count - firstBefore << " ticks at rate " << c.rate;
+  if (secondCount != nullptr) {
+    const int expectedSecond = c.secondRate * 10;
+    EXPECT_LE(std::abs(secondCount->Count - secondBefore - expectedSecond) * 100, expectedSecond)
+        << secondCount->Count - secondBefore << " ticks at rate " << c.secondRate;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, FramePacing,
+    ::testing::Values(
+        PacingCase{"Alone1", 1, 0, Beside::None}, PacingCase{"Alone25", 25, 0, Beside::None},
+        PacingCase{"Alone30", 30, 0, Beside::None}, PacingCase{"Alone50", 50, 0, Beside::None},
+        PacingCase{"Alone60", 60, 0, Beside::None}, PacingCase{"Alone90", 90, 0, Beside::None},
+        PacingCase{"Alone120", 120, 0, Beside::None}, PacingCase{"Alone150", 150, 0, Beside::None},
+        PacingCase{"Dialog50Over150", 150, 50, Beside::DialogOver},
+        PacingCase{"Dialog25Over150", 150, 25, Beside::DialogOver},
+        PacingCase{"Window50Beside150", 150, 50, Beside::SecondWindow},
+        PacingCase{"Window25Beside150", 150, 25, Beside::SecondWindow}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ZoomCase {
   const char* name;

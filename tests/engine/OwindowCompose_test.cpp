@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "WindowFixture.h"
 #include "controls/Ocontrol.h"
 
@@ -136,6 +139,27 @@ TEST_F(Composition, DeeperObjectsDrawFirstAndEqualDepthsFollowRegistration) {
   for (const TestBox::DrawCall& call : TestBox::Log()) order.push_back(call.box);
   EXPECT_EQ(order, (std::vector<TestBox*>{back, front, firstRoot, laterRoot, member}));
   EXPECT_EQ(PixelAt(*headless::ScreenOf(window->Handle), 10, 10), 0xFFFFFFu);
+}
+
+TEST_F(Composition, EqualDepthsKeepTheRootsOrderAfterAnEarlierObjectLeaves) {
+  OWindow* window = OpenWindow();
+  auto* leaving = new TestBox(100, 50, 10, 10, 0x000000);
+  auto* one = new TestBox(0, 0, 50, 50, 0x0000FF);
+  auto* two = new TestBox(20, 20, 50, 50, 0x00FF00);
+  // The older root gets the higher address, so that a tie broken by addresses puts it in front.
+  TestBox* older = std::max(one, two, std::less<TestBox*>());
+  TestBox* newer = older == one ? two : one;
+  window->AddObject(leaving);
+  window->AddObject(older);
+  window->Redraw();
+  window->RemoveObject(leaving);
+  leaving->Destroy();
+  window->AddObject(newer);  // takes the number the older root had when it was shown
+  ASSERT_EQ(older->Order, 1);
+  ASSERT_EQ(newer->Order, 2);
+  window->Redraw(true);
+  EXPECT_EQ(PixelAt(*headless::ScreenOf(window->Handle), 30, 30), newer->Colour)
+      << "the root registered later is drawn in front";
 }
 
 TEST_F(Composition, RedrawPaintsOnlyTheDirtyRectanglesAndDrawsOnlyWhatTouchesThem) {
