@@ -215,12 +215,17 @@ void OBitmap::DrawBitmap(OWindow* window, OBitmap* bitmap, int x, int y, int wid
   plat::Rect src{sx, sy, sx + sw, sy + sh};
   if (window->ScaledMode()) {
     const double kx = window->ScaleX, ky = window->ScaleY;
-    picture = bitmap->GetScaledCopy(bitmap->Size.W * kx, bitmap->Size.H * ky);
+    // The picture spans from its scaled left edge to its scaled right edge, each rounded as
+    // every destination edge is. Sized apart from its place, the copy could be a pixel
+    // narrower than that span, and pictures that touch would leave a seam between them.
+    const int left = EngineRound(bitmap->Position.X), top = EngineRound(bitmap->Position.Y);
+    const int bx = EngineRound(left * kx), by = EngineRound(top * ky);
+    const int bw = EngineRound((left + EngineRound(bitmap->Size.W)) * kx) - bx;
+    const int bh = EngineRound((top + EngineRound(bitmap->Size.H)) * ky) - by;
+    picture = bitmap->GetScaledCopy(bw, bh);
     if (picture == nullptr) return;
     dst = {EngineRound(x * kx), EngineRound(y * ky), EngineRound((x + width) * kx),
            EngineRound((y + height) * ky)};
-    const int bx = EngineRound(EngineRound(bitmap->Position.X) * kx);
-    const int by = EngineRound(EngineRound(bitmap->Position.Y) * ky);
     src = {dst.left - bx, dst.top - by, dst.right - bx, dst.bottom - by};
   }
   pixels::DrawPixels(window->DrawBuffer(), dst, picture->Picture(), src, bitmap->Transparency,
