@@ -181,7 +181,8 @@ void OKillWindowButton::BurstButton(OControl* button) {
 void OKillWindowButton::OnKeyDown(int key, int32_t x, int32_t y) {
   if (key == LeftButton) {
     if (InRange(x, 590, 690) && InRange(y, 100, 180)) {
-      plat::OpenUrl(std::string(settings::CataloguePageUrl));
+      const std::string& page = settings::MakerPages().catalogue;
+      if (!page.empty()) plat::OpenUrl(page);
     } else if (InRange(x, 750, 800) && InRange(y, 40, 80)) {
       Zoom(true);
     } else if (InRange(x, 750, 800) && InRange(y, 230, 270)) {

@@ -451,14 +451,22 @@ TEST_F(Dialog, EnlargeAreaTurnsA640TriadWindowInto800By600) {
 }
 
 TEST_F(Dialog, MakersAreaOpensTheCataloguePage) {
+  const settings::WebPages built = settings::MakerPages();
+  settings::MakerPages().catalogue = "https://catalogue.test/games/";
   TestDialog* d = OpenDialog(800, 600);
   headless::Click(d->Handle, 500, 150);
   headless::DrainMessages();
   EXPECT_TRUE(headless::UrlsOpened().empty());
   headless::Click(d->Handle, 600, 150);
   headless::DrainMessages();
-  EXPECT_EQ(headless::UrlsOpened(),
-            (std::vector<std::string>{std::string(settings::CataloguePageUrl)}));
+  EXPECT_EQ(headless::UrlsOpened(), (std::vector<std::string>{"https://catalogue.test/games/"}));
+
+  // Without an address from the build the maker's area does nothing.
+  settings::MakerPages().catalogue.clear();
+  headless::Click(d->Handle, 600, 150);
+  headless::DrainMessages();
+  EXPECT_EQ(headless::UrlsOpened().size(), 1u);
+  settings::MakerPages() = built;
 }
 
 TEST_F(Dialog, FilterRefusesKeyboardMoveMaximiseAndNonClientDoubleClicks) {
