@@ -189,6 +189,25 @@ TEST_F(Dialog, PressedButtonBurstsAndItsCommandRunsOnTheFirstTickPast500Ms) {
   EXPECT_GT(c.time - click, 500u);
 }
 
+TEST_F(Dialog, ABurstStartsInTheMiddleOfAButtonThatIsNotSquare) {
+  TestDialog* d = OpenDialog(340, 250);
+  OButton* button = AddButton(d, 0, 100.5, 150, 22);
+  button->Size = {91, 45, 0};
+  headless::Advance(40);
+  Press(d, 120, 160);
+  // ((91 - 32) / 2 + 100, (45 - 32) / 2 + 150), each truncated: (129, 156); each shard k lies
+  // at that point plus (OX[k], OY[k]) and twice a step of -1, 0 or 1.
+  constexpr int kOX[] = {8, -8, 8, -8, 4, -4, 4, -4};
+  constexpr int kOY[] = {-8, -8, 8, 8, -4, -4, 4, 4};
+  const std::vector<OKillBall*> shards = Shards(d);
+  ASSERT_GE(shards.size(), 1u);
+  for (size_t k = 0; k < shards.size(); ++k) {
+    EXPECT_LE(std::abs(shards[k]->Position.X - kOX[k] - 129), 2) << "shard " << k;
+    EXPECT_LE(std::abs(shards[k]->Position.Y - kOY[k] - 156), 2) << "shard " << k;
+    EXPECT_EQ(shards[k]->colour, 2) << "tag 22: a small burst of colour 2";
+  }
+}
+
 TEST_F(Dialog, WithoutEffectsTheCommandRunsAtOnceWithNoBurst) {
   EffectsOn = false;
   TestDialog* d = OpenDialog(340, 250);
@@ -295,7 +314,11 @@ TEST_F(Dialog, PauseModeDimsShowsTheNoticeIgnoresClicksAndStopsTheOwner) {
   EXPECT_EQ(d->ContinueLine->letters.size(), 10u);
   EXPECT_EQ(d->ContinueLine->letters[0]->Position.X, 350);
   EXPECT_EQ(d->ContinueLine->letters[0]->Position.Y, 300);
+  EXPECT_EQ(d->ContinueLine->letters[0]->Position.Z, -12);
   EXPECT_TRUE(d->DimOverlay->Visible);
+  EXPECT_EQ(d->DimOverlay->GetPixel(0, 0), 0x090909u) << "red, green and blue 9";
+  EXPECT_EQ(d->DimOverlay->Transparency, 150);
+  EXPECT_EQ(d->DimOverlay->Position.Z, -100);
 
   const size_t ownerTicks = owner->Ticks.size();
   Press(d, 110, 160);
@@ -454,10 +477,14 @@ TEST_F(Dialog, MakersAreaOpensTheCataloguePage) {
   const settings::WebPages built = settings::MakerPages();
   settings::MakerPages().catalogue = "https://catalogue.test/games/";
   TestDialog* d = OpenDialog(800, 600);
-  headless::Click(d->Handle, 500, 150);
-  headless::DrainMessages();
-  EXPECT_TRUE(headless::UrlsOpened().empty());
-  headless::Click(d->Handle, 600, 150);
+  // The area is 590 < x < 690 and 100 < y < 180, its edges outside.
+  for (const plat::Point p : {plat::Point{500, 150}, plat::Point{590, 150}, plat::Point{690, 150},
+                              plat::Point{600, 100}, plat::Point{600, 180}}) {
+    headless::Click(d->Handle, p.x, p.y);
+    headless::DrainMessages();
+    EXPECT_TRUE(headless::UrlsOpened().empty()) << p.x << "," << p.y;
+  }
+  headless::Click(d->Handle, 600, 179);
   headless::DrainMessages();
   EXPECT_EQ(headless::UrlsOpened(), (std::vector<std::string>{"https://catalogue.test/games/"}));
 
