@@ -104,6 +104,18 @@ TEST_F(Composition, ShownThenHiddenWithinAFrameLeavesNothing) {
   EXPECT_TRUE(TestBox::Log().empty());
 }
 
+TEST_F(Composition, MovedAndHiddenWithinAFrameLeavesNothingAtEitherPlace) {
+  OWindow* window = OpenWindow();
+  TestBox* box = ShowBox(window);
+  box->MoveTo(100, 50, 0);
+  box->SetVisible(false);
+  window->Redraw();
+  EXPECT_TRUE(window->Display.empty());
+  const plat::FrameBuffer& screen = *headless::ScreenOf(window->Handle);
+  EXPECT_EQ(PixelAt(screen, 15, 15), 0x00FFCCCCu) << "the old place is background again";
+  EXPECT_EQ(PixelAt(screen, 105, 55), 0x00FFCCCCu);
+}
+
 TEST_F(Composition, HiddenThenShownWithinAFrameStaysDisplayedAndIsRepainted) {
   OWindow* window = OpenWindow();
   TestBox* box = ShowBox(window);
