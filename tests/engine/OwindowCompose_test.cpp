@@ -223,6 +223,16 @@ TEST_F(Composition, StretchedWindowClearsAndPresentsScaledRectangles) {
   EXPECT_EQ(PixelAt(window->ScaledBuffer, 19, 19), 0u);
 }
 
+TEST_F(Composition, ASecondLargerResizeMakesALargerBufferAndFillsIt) {
+  OWindow* window = OpenWindow();
+  window->ResizeClient(100, 50);
+  window->ResizeClient(500, 250);
+  EXPECT_EQ(window->ScaledBuffer.width, 500);
+  EXPECT_EQ(window->ScaledBuffer.height, 250);
+  EXPECT_DOUBLE_EQ(window->ScaleX, 2.5);
+  EXPECT_EQ(PixelAt(window->ScaledBuffer, 499, 249), 0x00FFCCCCu);
+}
+
 TEST_F(Composition, MovingTheWindowKeepsItsBuffers) {
   OWindow* window = OpenWindow();
   const uint8_t* pixels = window->FrameBuffer.bits.data();

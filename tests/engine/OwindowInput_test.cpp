@@ -22,6 +22,10 @@ class LoggingControl : public OControl {
                   std::to_string(y));
     OControl::OnKeyDown(key, x, y);
   }
+  void OnKeyUp(int key, int x, int y) override {
+    Log.push_back("up " + std::to_string(key) + " " + std::to_string(x) + "," + std::to_string(y));
+    OControl::OnKeyUp(key, x, y);
+  }
   void OnChar(char ch) override { Log.push_back(std::string("char ") + ch); }
   void Copy() override { Log.push_back("copy"); }
   void Cut() override { Log.push_back("cut"); }
@@ -249,6 +253,32 @@ TEST_F(Input, ClipboardChordsReachTheFocusedControl) {
     for (int vk : c.held) headless::SetKeyDown(vk, false);
     EXPECT_EQ(edit->Log, (std::vector<std::string>{c.expected})) << c.name;
   }
+}
+
+TEST_F(Input, ClipboardChordsGoToTheCapturingControlBeforeTheFocusedOne) {
+  LoggingWindow* window = OpenLogging();
+  auto* focused = new LoggingControl(0, 0, 10, 10, true);
+  auto* capturing = new LoggingControl(20, 0, 10, 10, false);
+  window->AddObject(focused);
+  window->AddObject(capturing);
+  window->SetFocusControl(focused);
+  window->SetHotControl(capturing);
+  headless::SetKeyDown(plat::VK_CONTROL, true);
+  window->OnKeyDown('V', 0, 0);
+  headless::SetKeyDown(plat::VK_CONTROL, false);
+  EXPECT_EQ(capturing->Log, (std::vector<std::string>{"paste"}));
+  EXPECT_TRUE(focused->Log.empty());
+}
+
+TEST_F(Input, ButtonReleasesGoOnlyToTheCapturingControl) {
+  LoggingWindow* window = OpenLogging();
+  auto* focused = new LoggingControl(0, 0, 10, 10, true);
+  window->AddObject(focused);
+  window->SetFocusControl(focused);
+  window->OnKeyUp(plat::VK_LBUTTON, 5, 5);
+  EXPECT_TRUE(focused->Log.empty()) << "no control has the capture";
+  window->OnKeyUp(plat::VK_SPACE, 5, 5);
+  EXPECT_EQ(focused->Log, (std::vector<std::string>{"up 32 5,5"}));
 }
 
 TEST_F(Input, ClipboardChordWithoutATargetDoesNothing) {
