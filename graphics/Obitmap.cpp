@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <istream>
+#include <utility>
 
 #include "engine/Owindow.h"
 #include "engine/Rounding.h"
@@ -12,16 +13,24 @@ OBitmap::~OBitmap() {
   DropScaledCopy();
 }
 
-void OBitmap::DropScaledCopy() {
-  OBitmap* copy = ScaledCopy;
-  ScaledCopy = nullptr;
+void OBitmap::DropCopy(OBitmap*& slot) {
+  OBitmap* copy = slot;
+  slot = nullptr;
   if (!IsLive(copy)) return;
   copy->ScaledFrom = nullptr;
   copy->Destroy();
 }
 
+void OBitmap::DropScaledCopy() {
+  DropCopy(ScaledCopy);
+  DropCopy(OtherScaledCopy);
+}
+
 void OBitmap::Release() {
   if (IsLive(ScaledFrom) && ScaledFrom->ScaledCopy == this) ScaledFrom->ScaledCopy = nullptr;
+  if (IsLive(ScaledFrom) && ScaledFrom->OtherScaledCopy == this) {
+    ScaledFrom->OtherScaledCopy = nullptr;
+  }
   ScaledFrom = nullptr;
   DropScaledCopy();
   if (ShareCount > 0) return;
@@ -107,6 +116,7 @@ void OBitmap::SetVisible(bool visible) {
 void OBitmap::SetTransparency(int level) {
   Transparency = level;
   if (IsLive(ScaledCopy)) ScaledCopy->SetTransparency(level);
+  if (IsLive(OtherScaledCopy)) OtherScaledCopy->SetTransparency(level);
   if (Visible) ReportArea(false);
 }
 
@@ -234,11 +244,18 @@ void OBitmap::DrawBitmap(OWindow* window, OBitmap* bitmap, int x, int y, int wid
 
 OBitmap* OBitmap::GetScaledCopy(double width, double height) {
   if (Window == nullptr) return IsLive(ScaledCopy) ? ScaledCopy : nullptr;
-  if (IsLive(ScaledCopy) && std::abs(ScaledCopy->Size.W - EngineRound(width)) < 1 &&
-      std::abs(ScaledCopy->Size.H - EngineRound(height)) < 1) {
+  const auto fits = [&](const OBitmap* copy) {
+    return IsLive(copy) && std::abs(copy->Size.W - EngineRound(width)) < 1 &&
+           std::abs(copy->Size.H - EngineRound(height)) < 1;
+  };
+  if (fits(ScaledCopy)) return ScaledCopy;
+  if (fits(OtherScaledCopy)) {
+    std::swap(ScaledCopy, OtherScaledCopy);
     return ScaledCopy;
   }
-  DropScaledCopy();
+  DropCopy(OtherScaledCopy);
+  OtherScaledCopy = ScaledCopy;
+  ScaledCopy = nullptr;
   auto* copy = new OBitmap;
   copy->CreateBlank(width, height, BitsPerPixel(), KeyColour);
   // Smoothing may shift the key colour a little; find what it becomes at this scale.

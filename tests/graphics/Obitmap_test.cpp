@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -325,6 +326,21 @@ TEST_F(OBitmapDrawTest, ScaledWindowMakesOneCopyAndReusesIt) {
   b->Release();
   EXPECT_FALSE(OGraph::IsLive(copy));
   EXPECT_EQ(OGraph::LiveCount(), live - 1);
+}
+
+TEST_F(OBitmapDrawTest, AMovingBitmapAtAnUnevenScaleKeepsItsTwoCopies) {
+  OBitmap* b = AddBlank(0, 10, 10, 10, 0x00C81E, 0xFFFFFF);
+  ScaleWindow(106, 80);  // 1.325: ten pixels span 13 or 14 by turns as the edges round
+  std::set<OBitmap*> copies;
+  std::set<double> widths;
+  for (int x = 0; x < 12; ++x) {
+    b->MoveTo(x, 10, 0);
+    window->Redraw();
+    copies.insert(b->ScaledCopy);
+    widths.insert(b->ScaledCopy->Size.W);
+  }
+  EXPECT_EQ(widths, (std::set<double>{13, 14}));
+  EXPECT_EQ(copies.size(), 2u) << "each width is made once";
 }
 
 TEST_F(OBitmapDrawTest, ScaledCopyOfATopDownPictureStaysUpright) {
