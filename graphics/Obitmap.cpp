@@ -1,9 +1,9 @@
 #include "graphics/Obitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <istream>
-#include <utility>
 
 #include "engine/Owindow.h"
 #include "engine/Rounding.h"
@@ -13,24 +13,16 @@ OBitmap::~OBitmap() {
   DropScaledCopy();
 }
 
-void OBitmap::DropCopy(OBitmap*& slot) {
-  OBitmap* copy = slot;
-  slot = nullptr;
+void OBitmap::DropScaledCopy() {
+  OBitmap* copy = ScaledCopy;
+  ScaledCopy = nullptr;
   if (!IsLive(copy)) return;
   copy->ScaledFrom = nullptr;
   copy->Destroy();
 }
 
-void OBitmap::DropScaledCopy() {
-  DropCopy(ScaledCopy);
-  DropCopy(OtherScaledCopy);
-}
-
 void OBitmap::Release() {
   if (IsLive(ScaledFrom) && ScaledFrom->ScaledCopy == this) ScaledFrom->ScaledCopy = nullptr;
-  if (IsLive(ScaledFrom) && ScaledFrom->OtherScaledCopy == this) {
-    ScaledFrom->OtherScaledCopy = nullptr;
-  }
   ScaledFrom = nullptr;
   DropScaledCopy();
   if (ShareCount > 0) return;
@@ -70,6 +62,12 @@ namespace {
 
 bool SamePixel(double a, double b) {
   return EngineRound(a) == EngineRound(b);
+}
+
+// The most whole pixels that `length` logical pixels span at `scale` between two rounded edges:
+// the scaled length rounded up (a hair of floating-point error does not count).
+int WidestSpan(double length, double scale) {
+  return static_cast<int>(std::ceil(EngineRound(length) * scale - 1e-9));
 }
 
 }  // namespace
@@ -116,7 +114,6 @@ void OBitmap::SetVisible(bool visible) {
 void OBitmap::SetTransparency(int level) {
   Transparency = level;
   if (IsLive(ScaledCopy)) ScaledCopy->SetTransparency(level);
-  if (IsLive(OtherScaledCopy)) OtherScaledCopy->SetTransparency(level);
   if (Visible) ReportArea(false);
 }
 
@@ -226,13 +223,13 @@ void OBitmap::DrawBitmap(OWindow* window, OBitmap* bitmap, int x, int y, int wid
   if (window->ScaledMode()) {
     const double kx = window->ScaleX, ky = window->ScaleY;
     // The picture spans from its scaled left edge to its scaled right edge, each rounded as
-    // every destination edge is. Sized apart from its place, the copy could be a pixel
-    // narrower than that span, and pictures that touch would leave a seam between them.
-    const int left = EngineRound(bitmap->Position.X), top = EngineRound(bitmap->Position.Y);
-    const int bx = EngineRound(left * kx), by = EngineRound(top * ky);
-    const int bw = EngineRound((left + EngineRound(bitmap->Size.W)) * kx) - bx;
-    const int bh = EngineRound((top + EngineRound(bitmap->Size.H)) * ky) - by;
-    picture = bitmap->GetScaledCopy(bw, bh);
+    // every destination edge is: by turns the scaled width rounded down or up, as its place
+    // moves. The copy is made at the larger of the two, once, and drawn as far as the span
+    // goes. A copy of the rounded width could be a pixel narrower than the span, and pictures
+    // that touch would leave a seam between them.
+    const int bx = EngineRound(EngineRound(bitmap->Position.X) * kx);
+    const int by = EngineRound(EngineRound(bitmap->Position.Y) * ky);
+    picture = bitmap->GetScaledCopy(WidestSpan(bitmap->Size.W, kx), WidestSpan(bitmap->Size.H, ky));
     if (picture == nullptr) return;
     dst = {EngineRound(x * kx), EngineRound(y * ky), EngineRound((x + width) * kx),
            EngineRound((y + height) * ky)};
@@ -244,18 +241,11 @@ void OBitmap::DrawBitmap(OWindow* window, OBitmap* bitmap, int x, int y, int wid
 
 OBitmap* OBitmap::GetScaledCopy(double width, double height) {
   if (Window == nullptr) return IsLive(ScaledCopy) ? ScaledCopy : nullptr;
-  const auto fits = [&](const OBitmap* copy) {
-    return IsLive(copy) && std::abs(copy->Size.W - EngineRound(width)) < 1 &&
-           std::abs(copy->Size.H - EngineRound(height)) < 1;
-  };
-  if (fits(ScaledCopy)) return ScaledCopy;
-  if (fits(OtherScaledCopy)) {
-    std::swap(ScaledCopy, OtherScaledCopy);
+  if (IsLive(ScaledCopy) && std::abs(ScaledCopy->Size.W - EngineRound(width)) < 1 &&
+      std::abs(ScaledCopy->Size.H - EngineRound(height)) < 1) {
     return ScaledCopy;
   }
-  DropCopy(OtherScaledCopy);
-  OtherScaledCopy = ScaledCopy;
-  ScaledCopy = nullptr;
+  DropScaledCopy();
   auto* copy = new OBitmap;
   copy->CreateBlank(width, height, BitsPerPixel(), KeyColour);
   // Smoothing may shift the key colour a little; find what it becomes at this scale.

@@ -92,10 +92,6 @@ class OBitmap : public OGraph {
   int PixelInfoSize = 0;
   std::shared_ptr<std::vector<uint8_t>> Pixels;
   int Stride = 0;
-  // The copy made before ScaledCopy, kept as well: in a window of uneven scale a moving
-  // picture spans one of two widths (or heights) by turns, as its edges round, and one cached
-  // copy would be made anew at nearly every step.
-  OBitmap* OtherScaledCopy = nullptr;
 
  protected:
   // A new header and zeroed rows for a picture of w x h pixels (h signed).
@@ -104,6 +100,5 @@ class OBitmap : public OGraph {
 
  private:
   void DropScaledCopy();
-  static void DropCopy(OBitmap*& slot);
   bool ReadPixels(std::istream& stream, int byteCount);
 };

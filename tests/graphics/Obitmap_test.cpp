@@ -328,19 +328,25 @@ TEST_F(OBitmapDrawTest, ScaledWindowMakesOneCopyAndReusesIt) {
   EXPECT_EQ(OGraph::LiveCount(), live - 1);
 }
 
-TEST_F(OBitmapDrawTest, AMovingBitmapAtAnUnevenScaleKeepsItsTwoCopies) {
+TEST_F(OBitmapDrawTest, AMovingBitmapAtAnUnevenScaleIsScaledOnce) {
   OBitmap* b = AddBlank(0, 10, 10, 10, 0x00C81E, 0xFFFFFF);
-  ScaleWindow(106, 80);  // 1.325: ten pixels span 13 or 14 by turns as the edges round
+  ScaleWindow(106, 80);  // 1.325 x 1.333: ten pixels span 13 or 14 by turns as the edges round
   std::set<OBitmap*> copies;
-  std::set<double> widths;
+  std::set<int> spans;
   for (int x = 0; x < 12; ++x) {
-    b->MoveTo(x, 10, 0);
+    b->MoveTo(x, 10 + x / 2.0, 0);
     window->Redraw();
     copies.insert(b->ScaledCopy);
-    widths.insert(b->ScaledCopy->Size.W);
+    int span = 0;
+    for (int cx = 0; cx < window->DrawBuffer().width; ++cx) {
+      span += PixelAt(cx, EngineRound((15 + x / 2) * window->ScaleY)) == 0x00C81Eu ? 1 : 0;
+    }
+    spans.insert(span);
   }
-  EXPECT_EQ(widths, (std::set<double>{13, 14}));
-  EXPECT_EQ(copies.size(), 2u) << "each width is made once";
+  EXPECT_EQ(spans, (std::set<int>{13, 14}));
+  ASSERT_EQ(copies.size(), 1u) << "one copy, at the wider span, serves every place";
+  EXPECT_EQ((*copies.begin())->Size.W, 14);
+  EXPECT_EQ((*copies.begin())->Size.H, 14);
 }
 
 TEST_F(OBitmapDrawTest, ScaledCopyOfATopDownPictureStaysUpright) {
