@@ -160,12 +160,16 @@ void OWindow::OnControlNotify(OControl* sender, uint16_t code) {
 void OWindow::AddObject(OGraph* object) {
   std::lock_guard lock(EngineLock);
   if (!OGraph::IsLive(object)) return;
+  // Controls are drawn after plain objects of the same depth, whenever they joined.
+  constexpr uint64_t kControlsAfter = uint64_t{1} << 62;
   if (auto* control = dynamic_cast<OControl*>(object)) {
     Controls.push_back(control);
     object->Order = 10000 + static_cast<int32_t>(Controls.size());
+    object->Registration = kControlsAfter + ++Registrations;
   } else {
     Objects.push_back(object);
     object->Order = static_cast<int32_t>(Objects.size());
+    object->Registration = ++Registrations;
   }
   if (auto* clip = dynamic_cast<OClip*>(object); clip != nullptr && clip->FrameRate > FrameRate) {
     FrameRate = clip->FrameRate;

@@ -148,6 +148,8 @@ class OWindow {
   // the truncation of the ideal schedule to whole milliseconds. Credited to the next tick, so
   // that ticks at 1000 / FrameRate intervals rounded up to whole milliseconds all pass the gate.
   uint32_t TickCarry = 0;
+  // Objects and controls that have joined the lists so far: their Registration stamps.
+  uint64_t Registrations = 0;
 
  private:
   // Construction steps.
