@@ -10,6 +10,7 @@
 #include <string>
 
 #include "controls/Astringb.h"
+#include "data/Keybindings.h"
 #include "engine/Okillwindowbutton.h"
 
 class OText;
@@ -21,7 +22,7 @@ class OWndKeys : public OKillWindowButton {
   static constexpr int Actions = 4;
   static constexpr std::array<const char*, Actions> ActionNames = {"MOVE LEFT", "MOVE RIGHT",
                                                                    "ROTATE", "FAST MOVE"};
-  static constexpr std::array<int, Actions> DefaultKeys = {37, 39, 40, 38};
+  static constexpr std::array<int, Actions> DefaultKeys = KeyBindings::kDefaults;
   // Rows start at y = 70 and are 75 pixels high.
   static constexpr int32_t FirstRowY = 70;
   static constexpr int32_t RowHeight = 75;

@@ -118,9 +118,9 @@ void OWndScores::EmptyRows() {
 
 void OWndScores::SubmitBest() {
   const std::optional<ScoreEntry> best = BestResult(Table, category_);
-  if (!best) return;
-  plat::OpenUrl(
-      scoreaddress::Address(settings::ScorePageUrl, best->score, skillLevel_, best->name));
+  const std::string& page = settings::MakerPages().score;
+  if (!best || page.empty()) return;
+  plat::OpenUrl(scoreaddress::Address(page, best->score, skillLevel_, best->name));
 }
 
 void OWndScores::OpenClearQuestion() {

@@ -46,8 +46,8 @@ void PostClose(OWindow& window);
 // Posts the window a key-down with key code 0: its OnKeyDown then runs pending work.
 void PostWakeUp(OWindow& window);
 
-// Opens the maker's catalogue page in the browser (the shell's "open", shown maximised). The
-// only place the screens take its address from the build settings.
+// Opens the maker's catalogue page in the browser (the shell's "open", shown maximised); nothing
+// when the build set no address. The only place the screens take its address from the settings.
 void OpenCataloguePage();
 
 }  // namespace screens

@@ -75,7 +75,7 @@ TEST_P(LeaveAnswers, ConfirmOrCancelAndLiftThePauseOrStayOpen) {
   const size_t pages = answer.tag == 13 ? 1 : 0;
   ASSERT_EQ(headless::UrlsOpened().size(), pages);
   if (pages == 1) {
-    EXPECT_EQ(headless::UrlsOpened()[0], settings::CataloguePageUrl);
+    EXPECT_EQ(headless::UrlsOpened()[0], settings::MakerPages().catalogue);
   }
 }
 

@@ -123,7 +123,7 @@ TEST_F(Help, CloseLiftsTheGamesPauseMoreGamesOpensTheCatalogue) {
   ClickControl(help, ButtonTagged(help, 13));
   EXPECT_TRUE(IsOpen(help));
   ASSERT_EQ(headless::UrlsOpened().size(), 1u);
-  EXPECT_EQ(headless::UrlsOpened()[0], settings::CataloguePageUrl);
+  EXPECT_EQ(headless::UrlsOpened()[0], settings::MakerPages().catalogue);
   EXPECT_TRUE(game->PauseMode);
 
   ClickControl(help, ButtonTagged(help, 14));

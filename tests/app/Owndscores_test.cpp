@@ -83,10 +83,19 @@ TEST_F(ScoresWindow, SubmitOpensTheScorePageWithTheBestRecordScrambled) {
   ClickControl(scores, scores->SubmitButton);
   ASSERT_EQ(headless::UrlsOpened().size(), 1u);
   const std::string url = headless::UrlsOpened()[0];
-  const std::string page(settings::ScorePageUrl);
+  const std::string page = settings::MakerPages().score;
   ASSERT_EQ(url.rfind(page, 0), 0u) << url;
   EXPECT_EQ(DecodeScoreDigits(url.substr(page.size())),
             "345\t2\tAnna\t" + std::string(settings::GameIdentifier) + "\texe");
+}
+
+TEST_F(ScoresWindow, WithoutAScorePageFromTheBuildSubmitDoesNothing) {
+  Seed(kDeuce, kExpert, 345, "Anna");
+  settings::MakerPages().score.clear();
+  OWndScores* scores = OpenList(OpenExpertGame());
+  ClickControl(scores, scores->SubmitButton);
+  EXPECT_TRUE(headless::UrlsOpened().empty());
+  EXPECT_TRUE(IsOpen(scores));
 }
 
 TEST_F(ScoresWindow, OkOrACloseFromOutsideLiftsTheGamePause) {

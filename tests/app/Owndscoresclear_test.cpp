@@ -90,7 +90,7 @@ TEST_F(ScoresWindow, AfterClearingSubmitStillSendsTheBestRecordListedAtOpening) 
   ASSERT_TRUE(TableLines().empty());
   ClickControl(scores, scores->SubmitButton);
   ASSERT_EQ(headless::UrlsOpened().size(), 1u);
-  const std::string page(settings::ScorePageUrl);
+  const std::string page = settings::MakerPages().score;
   EXPECT_EQ(DecodeScoreDigits(headless::UrlsOpened()[0].substr(page.size())),
             "345\t2\tAnna\t" + std::string(settings::GameIdentifier) + "\texe");
 }

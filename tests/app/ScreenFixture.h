@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/AppSettings.h"
 #include "app/Globals.h"
 #include "app/Random.h"
 #include "app/Templates.h"
@@ -53,6 +54,9 @@ class ScreenTest : public ::testing::Test {
     ScreenToClose = nullptr;
     LiveShardCount = 0;
     SeedRandom(11);
+    builtPages = settings::MakerPages();
+    settings::MakerPages() = {"https://catalogue.test/games/",
+                              "https://scores.test/cgi-bin/gameres.pl?g=morvane&e="};
   }
 
   void TearDown() override {
@@ -60,6 +64,7 @@ class ScreenTest : public ::testing::Test {
     EffectsOn = true;
     SoundOn = true;
     ScreenToClose = nullptr;
+    settings::MakerPages() = builtPages;
   }
 
   // An open, paused game window stand-in, as the game leaves itself before opening a screen.
@@ -102,4 +107,7 @@ class ScreenTest : public ::testing::Test {
   }
 
   static bool IsOpen(const OWindow* window) { return IsLiveWindow(window); }
+
+  // The build's pages, put back after each test; the tests run with pages of their own.
+  settings::WebPages builtPages;
 };
