@@ -54,11 +54,7 @@ TEST_F(Colours, ClearedColoursLeavePlayWithTheirBonus) {
 
     // Back to a new game's colours.
     game->previewFigure.reset();
-    for (int i = 0; i < AGameTetris::CellCount; ++i) game->RemoveBall(i);
-    for (int s = 0; s < 6; ++s) game->colourSlots[s] = BallPrototypes[s];
-    game->coloursInPlay = 6;
-    game->score = game->bonus = 0;
-    game->addingLines = false;
+    ClearBoard();
   }
 }
 

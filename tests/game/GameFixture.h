@@ -83,6 +83,17 @@ class GameTest : public ::testing::Test {
     }
   }
 
+  // An empty board with a new game's colours, score and no resolution under way.
+  void ClearBoard() {
+    for (int i = 0; i < AGameTetris::CellCount; ++i) game->RemoveBall(i);
+    for (int s = 0; s < 6; ++s) game->colourSlots[s] = BallPrototypes[s];
+    game->coloursInPlay = 6;
+    game->score = game->bonus = 0;
+    game->addingLines = false;
+    game->StartResolution(0);
+    game->explosionQueue.clear();
+  }
+
   // Every board ball in the given motion.
   void SetMotion(uint8_t motion) {
     for (ATetrisBall* ball : game->BoardBalls()) ball->motion = motion;
@@ -91,6 +102,7 @@ class GameTest : public ::testing::Test {
   void Tick(int count = 1) {
     for (int i = 0; i < count; ++i) {
       now += TickMs;
+      headless::SetTime(now);
       game->Tick(now);
     }
   }
