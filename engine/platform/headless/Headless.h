@@ -110,5 +110,7 @@ std::vector<plat::HWND> ZOrder();
 void SetScreenSize(int w, int h);
 void SetExecutablePath(const std::string& path);
 void SetLocalDate(plat::Date date);
+// While refused, setting the clipboard fails (as when another program holds it open).
+void SetClipboardRefused(bool refused);
 
 }  // namespace headless

@@ -115,6 +115,7 @@ void Reset(uint32_t startMs) {
   s.urls.clear();
   s.messageBoxes.clear();
   s.clipboard.clear();
+  s.clipboardRefused = false;
   s.screenSize = {1280, 1024};
   s.executablePath.clear();
   s.date.reset();

@@ -71,6 +71,7 @@ struct State : plat::common::WindowState {
   std::vector<std::string> urls;
   std::vector<MessageBoxRecord> messageBoxes;
   std::string clipboard;
+  bool clipboardRefused = false;
   plat::Size screenSize{1280, 1024};
   std::string executablePath;
   std::optional<plat::Date> date;
