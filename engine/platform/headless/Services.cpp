@@ -104,6 +104,11 @@ void SetExecutablePath(const std::string& path) {
   S().executablePath = path;
 }
 
+void FailWindowsAfter(int count) {
+  std::lock_guard lock(S().mutex);
+  S().windowsBeforeFailure = count;
+}
+
 void SetLocalDate(plat::Date date) {
   std::lock_guard lock(S().mutex);
   S().date = date;

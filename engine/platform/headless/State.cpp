@@ -118,6 +118,7 @@ void Reset(uint32_t startMs) {
   s.clipboardRefused = false;
   s.screenSize = {1280, 1024};
   s.executablePath.clear();
+  s.windowsBeforeFailure = -1;
   s.date.reset();
 }
 

@@ -74,6 +74,7 @@ struct State : plat::common::WindowState {
   bool clipboardRefused = false;
   plat::Size screenSize{1280, 1024};
   std::string executablePath;
+  int windowsBeforeFailure = -1;  // negative: creation never fails
   std::optional<plat::Date> date;
 };
 
