@@ -279,3 +279,23 @@ TEST_F(UiThread, PauseKeyTogglesAndGameKeysSteer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiThread, LeaveConfirmedAfterTheEndGoesAheadOnceTheLastBallHasExploded) {
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  game->figure->ClearBalls();
+  game->score = 300;
+  game->gameOverStage = 1;
+  game->EndGame();
+  game->leaveConfirmed = true;
+  Tick(5);
+  EXPECT_EQ(ScreenToClose, nullptr) << "the end sequence runs first";
+  ASSERT_TRUE(TickUntil([&] { return ScreenToClose != nullptr; }));
+  EXPECT_TRUE(game->explosionQueue.empty());
+  EXPECT_EQ(ScreenToClose, game);
+  EXPECT_EQ(GameCode, 4);
+}
+
+}  // namespace
