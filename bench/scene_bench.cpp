@@ -64,6 +64,25 @@ void BM_TickAndRedraw200MovingClips(benchmark::State& state) {
 }
 BENCHMARK(BM_TickAndRedraw200MovingClips)->Unit(benchmark::kMicrosecond);
 
+// The same scene in the game window's smallest zoom, where every picture is drawn scaled.
+void BM_TickAndRedraw200MovingClipsAt512x384(benchmark::State& state) {
+  OWindow* window = BusyWindow(200);
+  window->ResizeClient(512, 384);
+  uint32_t now = 1000;
+  int64_t ticks = 0;
+  for (auto _ : state) {
+    now += 20;
+    window->Tick(now);
+    if (++ticks % 40 == 0) {
+      for (OGraph* o : window->Objects) o->SetVelocity(-o->Velocity.VX, -o->Velocity.VY, 0);
+    }
+    if (ticks % 256 == 0) headless::ClearPresentations();
+  }
+  state.SetItemsProcessed(state.iterations());
+  Finish(window);
+}
+BENCHMARK(BM_TickAndRedraw200MovingClipsAt512x384)->Unit(benchmark::kMicrosecond);
+
 void BM_FullRedraw800x600(benchmark::State& state) {
   OWindow* window = BusyWindow(static_cast<int>(state.range(0)));
   int64_t redraws = 0;

@@ -2,7 +2,10 @@
 # It is an integrity seal for the game's own files, not a secret: anyone with the program can
 # read it out. Changing it makes every file written under the old key read as damaged, so the
 # game falls back to its defaults and an empty Top10 table.
-set(MORVANE_SEAL_KEY "Mv4-sEa" CACHE STRING
+# A test opens a file sealed with the shipped key (tests/data/sealed/), so that a changed default
+# cannot slip through.
+set(MORVANE_SHIPPED_SEAL_KEY "Mv4-sEa")
+set(MORVANE_SEAL_KEY "${MORVANE_SHIPPED_SEAL_KEY}" CACHE STRING
     "Seven printable ASCII characters sealing the game's data files (an integrity seal, not a secret)")
 
 string(LENGTH "${MORVANE_SEAL_KEY}" seal_key_length)

@@ -34,10 +34,18 @@ void OControl::SetVisible(bool visible) {
   const bool wasVisible = Visible;
   OGroup::SetVisible(visible);
   // A hidden control can neither hold the capture nor the focus; the window drops both links.
-  if (wasVisible && !Visible && Window != nullptr) {
+  if (wasVisible && !Visible && !Moving && Window != nullptr) {
     Window->SetHotControl(nullptr);
     Window->SetFocusControl(nullptr);
   }
+}
+
+bool OControl::MoveTo(double x, double y, double z) {
+  const bool wasMoving = Moving;
+  Moving = true;
+  const bool moved = OGroup::MoveTo(x, y, z);
+  Moving = wasMoving;
+  return moved;
 }
 
 bool OControl::HitTest(int x, int y) {

@@ -43,6 +43,7 @@ class OControl : public OGroup {
   void Release() override;
   OControl* Clone() override;
   void SetVisible(bool visible) override;
+  bool MoveTo(double x, double y, double z) override;
 
   // ---- Slots added by OControl, in order ---------------------------------------------------
   // x, y relative to the control.
@@ -78,4 +79,8 @@ class OControl : public OGroup {
 
  private:
   void NotifyChange(uint32_t changed, uint32_t now);
+
+  // Set while a move hides and shows the control to repaint both places: that is no hiding,
+  // and the control keeps the capture and the focus.
+  bool Moving = false;
 };

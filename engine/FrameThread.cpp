@@ -34,6 +34,23 @@ bool LockUnlessStopping() {
   return true;
 }
 
+// Milliseconds from `t` until the next pass is due: the earliest time at which a window's gate
+// lets its next tick through, so that ticks come on time at every rate rather than on a grid
+// of truncated waits. A window that was due when the pass began (`now`) and is still due was
+// offered its tick and did not take it (paused, or disabled with no dialog ticking it); it
+// waits for the regular beat instead of making the thread spin.
+int64_t NextPassWait(const std::vector<OWindow*>& windows, uint32_t now, uint32_t t,
+                     int32_t largest) {
+  int64_t wait = (1000 + largest - 1) / largest;
+  for (OWindow* window : windows) {
+    if (!ActiveWindows.contains(window)) continue;
+    const uint32_t due = window->NextTickDue();
+    if (static_cast<int32_t>(due - now) <= 0) continue;
+    wait = std::min<int64_t>(wait, static_cast<int32_t>(due - t));
+  }
+  return wait;
+}
+
 }  // namespace
 
 uint32_t FramePass() {
@@ -51,8 +68,7 @@ uint32_t FramePass() {
     if (!window->Disabled) window->Tick(now);
     largest = std::max(largest, window->FrameRate);
   }
-  const uint32_t t = plat::TimeMs();
-  const int64_t wait = 1000 / largest - static_cast<int64_t>(static_cast<uint32_t>(t - now));
+  const int64_t wait = NextPassWait(windows, now, plat::TimeMs(), largest);
   return wait < 0 ? 0 : static_cast<uint32_t>(wait);
 }
 

@@ -160,10 +160,15 @@ void OGraph::Destroy() {
   if ((State & Dying) != 0) return;
   if (Persistent || ShareCount > 0) {
     OGraph* parent = LiveParent();
-    if (parent != nullptr && (parent->State & Dying) != 0) {
+    const bool orphaned = parent != nullptr && (parent->State & Dying) != 0;
+    if (orphaned) {
       SetVisible(false);
       Parent = nullptr;
     }
+    // The object outlives what it was shown in: a window that is closing (its scene is being
+    // destroyed) or a parent that is going away. Keeping the window link would leave the object
+    // pointing at a freed window once the window is deleted.
+    if (Window != nullptr && (orphaned || Window->Closing)) SetWindow(nullptr);
     return;
   }
   State |= Dying;

@@ -105,6 +105,10 @@ class OGraph {
   std::vector<int32_t> Params;
   uint32_t State = 0;
   uint8_t AlignFlags = 0;
+  // When the object joined its window's lists, counted per window, controls after every plain
+  // object. Unlike Order it never changes while the object stays: the roots' drawing order at
+  // equal depth.
+  uint64_t Registration = 0;
   Vec3 Position;
   Vec3 Offset;
   Extent3 Size;
@@ -133,6 +137,7 @@ struct OGraphNotify {
   ::Area Area;
   double Depth = 0;
   bool Hiding = false;
+  uint64_t RootRegistration = 0;  // the root's Registration: what equal depths are drawn by
 
   bool operator<(const OGraphNotify& other) const;
 };

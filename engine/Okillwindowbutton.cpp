@@ -116,7 +116,7 @@ void OKillWindowButton::Tick(uint32_t now) {
   // The live-shard count covers one pass. A window without an owner is ticked first in its
   // chain (a dialog ticks its owner before its own scene), so it starts the count afresh
   // whenever its scene is about to be ticked.
-  if (!IsLiveWindow(MainWindow) && (now - LastTick) * uint32_t(FrameRate) >= 1000) {
+  if (!IsLiveWindow(MainWindow) && TickDue(now)) {
     LiveShardCount = 0;
   }
   if (PauseMode != PauseShown) ShowPauseChange();
@@ -181,7 +181,8 @@ void OKillWindowButton::BurstButton(OControl* button) {
 void OKillWindowButton::OnKeyDown(int key, int32_t x, int32_t y) {
   if (key == LeftButton) {
     if (InRange(x, 590, 690) && InRange(y, 100, 180)) {
-      plat::OpenUrl(std::string(settings::CataloguePageUrl));
+      const std::string& page = settings::MakerPages().catalogue;
+      if (!page.empty()) plat::OpenUrl(page);
     } else if (InRange(x, 750, 800) && InRange(y, 40, 80)) {
       Zoom(true);
     } else if (InRange(x, 750, 800) && InRange(y, 230, 270)) {

@@ -133,17 +133,24 @@ bool OWindow::DestroyScene() {
 void OWindow::OnClose(bool& /*allow*/) {}
 
 void OWindow::Tick(uint32_t now) {
-  if (static_cast<uint32_t>(now - LastTick) * static_cast<uint32_t>(FrameRate) < 1000u) return;
-  LastTick = now;
+  if (!AcceptTick(now)) return;
   if (Paused) return;
-  // Objects may leave the lists while they tick (a clip's destroy command): re-read the length.
-  for (size_t i = 0; i < Objects.size(); ++i) {
-    if (OGraph::IsLive(Objects[i])) Objects[i]->Tick(now);
-  }
-  for (size_t i = 0; i < Controls.size(); ++i) {
-    if (OGraph::IsLive(Controls[i])) Controls[i]->Tick(now);
-  }
+  TickScene(now);
   Redraw(false);
+}
+
+void OWindow::TickScene(uint32_t now) {
+  // Ticking changes the lists: an object may destroy itself (a shard at the end of its life, a
+  // clip's destroy command) or add new ones (a burst). The tick goes to the objects listed when
+  // it starts, each once, if it is still live and still here when its turn comes.
+  std::vector<OGraph*> batch = std::move(TickBatch);
+  batch.assign(Objects.begin(), Objects.end());
+  batch.insert(batch.end(), Controls.begin(), Controls.end());
+  for (OGraph* object : batch) {
+    if (OGraph::IsLive(object) && object->Window == this) object->Tick(now);
+  }
+  batch.clear();
+  TickBatch = std::move(batch);
 }
 
 void OWindow::OnControlNotify(OControl* sender, uint16_t code) {
@@ -153,12 +160,16 @@ void OWindow::OnControlNotify(OControl* sender, uint16_t code) {
 void OWindow::AddObject(OGraph* object) {
   std::lock_guard lock(EngineLock);
   if (!OGraph::IsLive(object)) return;
+  // Controls are drawn after plain objects of the same depth, whenever they joined.
+  constexpr uint64_t kControlsAfter = uint64_t{1} << 62;
   if (auto* control = dynamic_cast<OControl*>(object)) {
     Controls.push_back(control);
     object->Order = 10000 + static_cast<int32_t>(Controls.size());
+    object->Registration = kControlsAfter + ++Registrations;
   } else {
     Objects.push_back(object);
     object->Order = static_cast<int32_t>(Objects.size());
+    object->Registration = ++Registrations;
   }
   if (auto* clip = dynamic_cast<OClip*>(object); clip != nullptr && clip->FrameRate > FrameRate) {
     FrameRate = clip->FrameRate;

@@ -75,6 +75,12 @@ class OWindow {
   // The only way a window object is deleted; `this` is gone afterwards.
   void Close();
 
+  // ---- Pacing (OwindowPacing.cpp) ---------------------------------------------------------
+  // True when a tick at `now` passes the gate: at most FrameRate ticks a second.
+  bool TickDue(uint32_t now) const;
+  // The earliest time at which the gate lets the next tick through.
+  uint32_t NextTickDue() const;
+
   // ---- Composition (OwindowCompose.cpp) --------------------------------------------------
   // Processes the change records and dirty rectangles and presents them; full repaints all.
   void Redraw(bool full = false);
@@ -138,6 +144,13 @@ class OWindow {
   int32_t FrameRate = 50;
   bool Paused = true;
 
+  // The part of the last accepted tick's lateness, in milliseconds times FrameRate, that is only
+  // the truncation of the ideal schedule to whole milliseconds. Credited to the next tick, so
+  // that ticks at 1000 / FrameRate intervals rounded up to whole milliseconds all pass the gate.
+  uint32_t TickCarry = 0;
+  // Objects and controls that have joined the lists so far: their Registration stamps.
+  uint64_t Registrations = 0;
+
  private:
   // Construction steps.
   bool CreateSystemWindow();
@@ -145,6 +158,11 @@ class OWindow {
   void PlaceCentred();
   // Close steps.
   void ReleaseResources();
+  // Pacing steps: passes the gate and takes the tick (LastTick, TickCarry), or refuses it.
+  bool AcceptTick(uint32_t now);
+  // Ticking: every object and control listed when the tick starts, once.
+  void TickScene(uint32_t now);
+  std::vector<OGraph*> TickBatch;  // reused by TickScene, so a tick allocates nothing
   // Composition steps.
   std::vector<OGraphNotify> CondensePending();
   void ApplyToDisplay(const std::vector<OGraphNotify>& changes);

@@ -56,6 +56,7 @@ void OWindow::InvalidateArea(OGraph* root, OGraph* object, bool hiding, const Ar
   OGraphNotify record;
   record.Root = root;
   record.RootOrder = root != nullptr ? root->Order : 0;
+  record.RootRegistration = root != nullptr ? root->Registration : 0;
   record.Object = object;
   record.Area = rounded;
   record.Depth = object != nullptr ? object->Position.Z : 0;
@@ -160,9 +161,13 @@ void OWindow::ApplyToDisplay(const std::vector<OGraphNotify>& changes) {
 
 std::vector<OGraphNotify> OWindow::DrawingOrder() const {
   std::vector<OGraphNotify> order(Display.begin(), Display.end());
+  // Equal depths go in the order the roots stand in the lists now, which is the order they
+  // joined them. The Order a record took when it was made goes stale once an earlier object
+  // leaves and the later ones move up; a new root could then share it with an older one, and
+  // the tie would fall to memory addresses.
   std::stable_sort(order.begin(), order.end(), [](const OGraphNotify& a, const OGraphNotify& b) {
     if (a.Depth != b.Depth) return a.Depth > b.Depth;
-    return a.RootOrder < b.RootOrder;
+    return a.RootRegistration < b.RootRegistration;
   });
   return order;
 }

@@ -1,6 +1,7 @@
 #include "graphics/Obitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <istream>
 
@@ -61,6 +62,12 @@ namespace {
 
 bool SamePixel(double a, double b) {
   return EngineRound(a) == EngineRound(b);
+}
+
+// The most whole pixels that `length` logical pixels span at `scale` between two rounded edges:
+// the scaled length rounded up (a hair of floating-point error does not count).
+int WidestSpan(double length, double scale) {
+  return static_cast<int>(std::ceil(EngineRound(length) * scale - 1e-9));
 }
 
 }  // namespace
@@ -215,12 +222,17 @@ void OBitmap::DrawBitmap(OWindow* window, OBitmap* bitmap, int x, int y, int wid
   plat::Rect src{sx, sy, sx + sw, sy + sh};
   if (window->ScaledMode()) {
     const double kx = window->ScaleX, ky = window->ScaleY;
-    picture = bitmap->GetScaledCopy(bitmap->Size.W * kx, bitmap->Size.H * ky);
+    // The picture spans from its scaled left edge to its scaled right edge, each rounded as
+    // every destination edge is: by turns the scaled width rounded down or up, as its place
+    // moves. The copy is made at the larger of the two, once, and drawn as far as the span
+    // goes. A copy of the rounded width could be a pixel narrower than the span, and pictures
+    // that touch would leave a seam between them.
+    const int bx = EngineRound(EngineRound(bitmap->Position.X) * kx);
+    const int by = EngineRound(EngineRound(bitmap->Position.Y) * ky);
+    picture = bitmap->GetScaledCopy(WidestSpan(bitmap->Size.W, kx), WidestSpan(bitmap->Size.H, ky));
     if (picture == nullptr) return;
     dst = {EngineRound(x * kx), EngineRound(y * ky), EngineRound((x + width) * kx),
            EngineRound((y + height) * ky)};
-    const int bx = EngineRound(EngineRound(bitmap->Position.X) * kx);
-    const int by = EngineRound(EngineRound(bitmap->Position.Y) * ky);
     src = {dst.left - bx, dst.top - by, dst.right - bx, dst.bottom - by};
   }
   pixels::DrawPixels(window->DrawBuffer(), dst, picture->Picture(), src, bitmap->Transparency,

@@ -13,10 +13,12 @@ int Truncate(double value) {
   return static_cast<int>(std::trunc(value));
 }
 
-// The clipping rectangle keeps the area's rounded size wherever its corner rounds to.
-plat::Rect ClipRect(const Area& a) {
-  const int left = EngineRound(a.left), top = EngineRound(a.top);
-  return {left, top, left + EngineRound(a.right - a.left), top + EngineRound(a.bottom - a.top)};
+// The clipping rectangle in the buffer: each edge scaled and rounded on its own, as the window
+// clears and presents a dirty rectangle, so that the pieces of a partial redraw meet exactly
+// where a full redraw draws.
+plat::Rect ClipRect(const Area& a, double sx, double sy) {
+  return {EngineRound(a.left * sx), EngineRound(a.top * sy), EngineRound(a.right * sx),
+          EngineRound(a.bottom * sy)};
 }
 
 struct Run {
@@ -30,12 +32,11 @@ void OText::RenderText(OWindow* window, const OText* object, std::string_view te
                        const FontDesc& font, int x, int y, const Area* area, int s0, int s1) {
   if (text.empty() || window == nullptr) return;
   plat::FrameBuffer& target = window->DrawBuffer();
-  Area a = area ? *area : Area{0, 0, window->LogicalWidth, window->LogicalHeight};
+  const Area a = area ? *area : Area{0, 0, window->LogicalWidth, window->LogicalHeight};
   const bool scaled = window->ScaledMode();
   const double sx = scaled ? window->ScaleX : 1.0, sy = scaled ? window->ScaleY : 1.0;
-  a = {a.left * sx, a.top * sy, a.right * sx, a.bottom * sy};
   int penX = Truncate(x * sx), penY = Truncate(y * sy);
-  plat::Rect clip = ClipRect(a);
+  const plat::Rect clip = ClipRect(a, sx, sy);
 
   plat::FontSpec spec = font.Spec();
   spec.height = Truncate(font.Height * sy);
@@ -44,14 +45,11 @@ void OText::RenderText(OWindow* window, const OText* object, std::string_view te
 
   if (scaled && object != nullptr) {
     // Glyphs do not scale exactly with the font height: centre the scaled text on the place
-    // the unscaled text takes.
+    // the unscaled text takes. Only the text moves; the clip stays the area being redrawn,
+    // which is all that was cleared, so a partial redraw gives the pixels of a full one.
     const plat::Size whole = plat::MeasureText(made, object->Text);
-    const double dx = (object->TextWidth * sx - whole.cx) / 2;
-    const double dy = (object->TextHeight * sy - whole.cy) / 2;
-    penX += EngineRound(dx);
-    penY += EngineRound(dy);
-    a = {a.left + dx, a.top + dy, a.right - dx, a.bottom - dy};
-    clip = ClipRect(a);
+    penX += EngineRound((object->TextWidth * sx - whole.cx) / 2);
+    penY += EngineRound((object->TextHeight * sy - whole.cy) / 2);
   }
 
   const int length = static_cast<int>(text.size());

@@ -4,10 +4,12 @@
 
 #include <string>
 
-TEST(AppSettings, ScorePageCarriesTheGameIdentifierAndAnEmptyResultKey) {
-  const std::string url(settings::ScorePageUrl);
-  EXPECT_NE(url.find("/cgi-bin/gameres.pl?"), std::string::npos);
-  EXPECT_NE(url.find("g=" + std::string(settings::GameIdentifier)), std::string::npos);
-  // The scrambled digits are appended, so the address must end with the empty "e" key.
-  EXPECT_TRUE(url.ends_with("&e="));
+// The build's addresses: empty (the web action is off) or web pages; the scrambled digits are
+// appended to the score page, so when it is set it ends with the empty "e" key.
+TEST(AppSettings, BuildPagesAreEmptyOrWebAddresses) {
+  const settings::WebPages& pages = settings::MakerPages();
+  for (const std::string& url : {pages.catalogue, pages.score}) {
+    EXPECT_TRUE(url.empty() || url.starts_with("http://") || url.starts_with("https://")) << url;
+  }
+  EXPECT_TRUE(pages.score.empty() || pages.score.ends_with("e=")) << pages.score;
 }

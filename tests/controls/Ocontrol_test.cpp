@@ -6,6 +6,7 @@
 #include "engine/EngineGlobals.h"
 #include "engine/Owindow.h"
 #include "engine/platform/headless/Headless.h"
+#include "graphics/Obitmap.h"
 #include "support/EngineReset.h"
 
 namespace {
@@ -121,6 +122,32 @@ TEST_F(Controls, HidingAControlClearsTheWindowsCaptureAndFocusWhoeverHoldsThem) 
   EXPECT_EQ(window->FocusControl, nullptr);
   EXPECT_EQ(holder->ControlState, 0u);
   EXPECT_FALSE(hidden->HitTest(5, 5));
+}
+
+TEST_F(Controls, MovingAControlKeepsItsCaptureAndFocusAndRepaintsBothPlaces) {
+  OControl* holder = MakeControl(0, 0, true);
+  auto* face = new OBitmap;
+  face->CreateBlank(40, 20, 24, 0xFF0000);
+  face->KeyColour = 0xFFFFFF;
+  holder->AddChild(face);
+  window->AddObject(holder);
+  window->SetFocusControl(holder);
+  window->SetHotControl(holder);
+  window->Redraw();
+  Take();
+  holder->MoveTo(100, 50, holder->Offset.Z);
+  EXPECT_EQ(window->HotControl, holder);
+  EXPECT_EQ(window->FocusControl, holder);
+  EXPECT_EQ(holder->ControlState, StateHot | StateFocus);
+  EXPECT_TRUE(Take().empty()) << "a move sends no notification";
+  window->Redraw();
+  const plat::FrameBuffer* screen = headless::ScreenOf(window->Handle);
+  auto red = [&](int x, int y) {
+    const uint8_t* p = screen->Pixel(x, y);
+    return p[0] == 0 && p[1] == 0 && p[2] == 0xFF;
+  };
+  EXPECT_TRUE(red(110, 60)) << "shown at the new place";
+  EXPECT_FALSE(red(10, 10)) << "gone from the old place";
 }
 
 TEST_F(Controls, NotificationsGoToTheEnclosingControlFirst) {

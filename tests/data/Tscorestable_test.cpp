@@ -52,6 +52,9 @@ TEST(LoadTable, OddLines) {
       {"empty fields", "\t\t\t3\n", {{3, "", "", ""}}},
       {"blank lines", "\n\n\na\tb\tc\t1\n\n", {{1, "a", "b", "c"}}},
       {"last character closes the key", "a\tb\tc\t7", {{7, "a", "b", "c"}}},
+      // The last character joins the field being collected even when it is a TAB.
+      {"a TAB ending the text is no third TAB", "a\tb\tc\t", {}},
+      {"a TAB ending the text after the key", "a\tb\tc\t7\t", {{7, "a", "b", "c"}}},
       {"a single character", "x", {}},
       {"empty text", "", {}},
   };

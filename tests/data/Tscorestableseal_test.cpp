@@ -102,6 +102,25 @@ class SealedFile : public DataFolder {
   const std::string kText = "2002-7-5\tAnna\t52\t1200\n2002-7-6\tBo\t41\t90\n";
 };
 
+// Players' files written by released builds must keep opening: a file sealed with the shipped
+// key, committed with the tests, opens to its text (a changed default key or a changed cipher,
+// checksum or layout would reset every player's scores and settings without a word).
+TEST(ShippedSeal, ACommittedFileKeepsOpening) {
+#ifndef MORVANE_SEALS_WITH_SHIPPED_KEY
+  GTEST_SKIP() << "this build seals with a key of its own";
+#endif
+  const std::string path =
+      std::string(MORVANE_SOURCE_DIR) + "/tests/data/sealed/table_shipped_key.dat";
+  std::string text;
+  ASSERT_TRUE(TScoresTable().ReadSealedFile(path, text));
+  EXPECT_EQ(text, "2026-12-14\tAnna\t41\t1200\n2026-12-13\tBo\t52\t900\n");
+  TScoresTable table;
+  table.LoadTable(path);
+  ASSERT_EQ(table.records.size(), 2u);
+  EXPECT_EQ(table.records.begin()->first, 900);
+  EXPECT_EQ(table.records.rbegin()->second.name, "Anna");
+}
+
 TEST_F(SealedFile, LayoutIsCipherTextThenLittleEndianCrc) {
   const std::vector<uint8_t> bytes = GoodFile("abc");
   ASSERT_EQ(bytes.size(), 12u);

@@ -483,6 +483,28 @@ TEST_F(OGraphWindowTest, DestroyDetachesFromTheWindowAndForgetsTheRecords) {
   EXPECT_TRUE(window->Display.empty());
 }
 
+TEST_F(OGraphWindowTest, ObjectsThatOutliveTheirWindowForgetIt) {
+  OWindow* window = OpenWindow();
+  auto* kept = new TestBox(0, 0, 10, 10, 0);
+  kept->SetPersistent(true);
+  auto* shared = new TestBox(20, 0, 10, 10, 0);
+  auto* clone = new TestBox(0, 0, 0, 0, 0);
+  ASSERT_TRUE(clone->CopyFrom(shared));
+  window->AddObject(kept);
+  window->AddObject(shared);
+  window->Redraw();
+  window->Close();
+  ASSERT_TRUE(OGraph::IsLive(kept));
+  ASSERT_TRUE(OGraph::IsLive(shared));
+  EXPECT_EQ(kept->Window, nullptr);
+  EXPECT_EQ(shared->Window, nullptr);
+  // The last clone lets go: the shared object is destroyed without its closed window.
+  clone->Destroy();
+  EXPECT_FALSE(OGraph::IsLive(shared));
+  kept->SetPersistent(false);
+  kept->Destroy();
+}
+
 TEST_F(OGraphWindowTest, VelocityMovesAnAttachedBoxByWholePixelsOnly) {
   OWindow* window = OpenWindow();
   auto* box = new TestBox(0, 0, 10, 10, 0);

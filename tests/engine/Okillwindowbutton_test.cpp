@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,25 @@ TEST_F(Dialog, PressedButtonBurstsAndItsCommandRunsOnTheFirstTickPast500Ms) {
   EXPECT_GT(c.time - click, 500u);
 }
 
+TEST_F(Dialog, ABurstStartsInTheMiddleOfAButtonThatIsNotSquare) {
+  TestDialog* d = OpenDialog(340, 250);
+  OButton* button = AddButton(d, 0, 100.5, 150, 22);
+  button->Size = {91, 45, 0};
+  headless::Advance(40);
+  Press(d, 120, 160);
+  // ((91 - 32) / 2 + 100, (45 - 32) / 2 + 150), each truncated: (129, 156); each shard k lies
+  // at that point plus (OX[k], OY[k]) and twice a step of -1, 0 or 1.
+  constexpr int kOX[] = {8, -8, 8, -8, 4, -4, 4, -4};
+  constexpr int kOY[] = {-8, -8, 8, 8, -4, -4, 4, 4};
+  const std::vector<OKillBall*> shards = Shards(d);
+  ASSERT_GE(shards.size(), 1u);
+  for (size_t k = 0; k < shards.size(); ++k) {
+    EXPECT_LE(std::abs(shards[k]->Position.X - kOX[k] - 129), 2) << "shard " << k;
+    EXPECT_LE(std::abs(shards[k]->Position.Y - kOY[k] - 156), 2) << "shard " << k;
+    EXPECT_EQ(shards[k]->colour, 2) << "tag 22: a small burst of colour 2";
+  }
+}
+
 TEST_F(Dialog, WithoutEffectsTheCommandRunsAtOnceWithNoBurst) {
   EffectsOn = false;
   TestDialog* d = OpenDialog(340, 250);
@@ -294,7 +314,11 @@ TEST_F(Dialog, PauseModeDimsShowsTheNoticeIgnoresClicksAndStopsTheOwner) {
   EXPECT_EQ(d->ContinueLine->letters.size(), 10u);
   EXPECT_EQ(d->ContinueLine->letters[0]->Position.X, 350);
   EXPECT_EQ(d->ContinueLine->letters[0]->Position.Y, 300);
+  EXPECT_EQ(d->ContinueLine->letters[0]->Position.Z, -12);
   EXPECT_TRUE(d->DimOverlay->Visible);
+  EXPECT_EQ(d->DimOverlay->GetPixel(0, 0), 0x090909u) << "red, green and blue 9";
+  EXPECT_EQ(d->DimOverlay->Transparency, 150);
+  EXPECT_EQ(d->DimOverlay->Position.Z, -100);
 
   const size_t ownerTicks = owner->Ticks.size();
   Press(d, 110, 160);
@@ -325,6 +349,74 @@ TEST_F(Dialog, IgnoredCommandsAreDropped) {
   EXPECT_EQ(button->Transparency, 0);
   EXPECT_TRUE(d->Commands.empty());
 }
+
+// Counts the ticks its window gives it.
+class TickCounter : public OGraph {
+ public:
+  void Tick(uint32_t time) override {
+    ++Count;
+    OGraph::Tick(time);
+  }
+  int Count = 0;
+};
+
+enum class Beside { None, DialogOver, SecondWindow };
+
+struct PacingCase {
+  const char* name;
+  int rate;        // of the first window (the game window when a dialog is over it)
+  int secondRate;  // of the second window, 0 for none
+  Beside second;
+};
+
+class FramePacing : public Dialog, public ::testing::WithParamInterface<PacingCase> {
+ protected:
+  TickCounter* OpenCounted(int rate, TestDialog* owner, TestDialog** made) {
+    *made = OpenDialog(400, 300, owner);
+    (*made)->FrameRate = rate;
+    auto* counter = new TickCounter();
+    (*made)->AddObject(counter);
+    return counter;
+  }
+};
+
+// Ten seconds of virtual time, after one to settle: each window ticks its own rate within 1 %.
+TEST_P(FramePacing, EveryWindowTicksAtItsRateWithinOnePercent) {
+  const PacingCase& c = GetParam();
+  TestDialog* first = nullptr;
+  TestDialog* second = nullptr;
+  TickCounter* firstCount = OpenCounted(c.rate, nullptr, &first);
+  TickCounter* secondCount = nullptr;
+  if (c.second != Beside::None) {
+    secondCount =
+        OpenCounted(c.secondRate, c.second == Beside::DialogOver ? first : nullptr, &second);
+  }
+  headless::Advance(1000);
+  const int firstBefore = firstCount->Count;
+  const int secondBefore = secondCount ? secondCount->Count : 0;
+  headless::Advance(10000);
+  const int expected = c.rate * 10;
+  EXPECT_LE(std::abs(firstCount->Count - firstBefore - expected) * 100, expected)
+      << firstCount->Count - firstBefore << " ticks at rate " << c.rate;
+  if (secondCount != nullptr) {
+    const int expectedSecond = c.secondRate * 10;
+    EXPECT_LE(std::abs(secondCount->Count - secondBefore - expectedSecond) * 100, expectedSecond)
+        << secondCount->Count - secondBefore << " ticks at rate " << c.secondRate;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, FramePacing,
+    ::testing::Values(
+        PacingCase{"Alone1", 1, 0, Beside::None}, PacingCase{"Alone25", 25, 0, Beside::None},
+        PacingCase{"Alone30", 30, 0, Beside::None}, PacingCase{"Alone50", 50, 0, Beside::None},
+        PacingCase{"Alone60", 60, 0, Beside::None}, PacingCase{"Alone90", 90, 0, Beside::None},
+        PacingCase{"Alone120", 120, 0, Beside::None}, PacingCase{"Alone150", 150, 0, Beside::None},
+        PacingCase{"Dialog50Over150", 150, 50, Beside::DialogOver},
+        PacingCase{"Dialog25Over150", 150, 25, Beside::DialogOver},
+        PacingCase{"Window50Beside150", 150, 50, Beside::SecondWindow},
+        PacingCase{"Window25Beside150", 150, 25, Beside::SecondWindow}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ZoomCase {
   const char* name;
@@ -382,14 +474,26 @@ TEST_F(Dialog, EnlargeAreaTurnsA640TriadWindowInto800By600) {
 }
 
 TEST_F(Dialog, MakersAreaOpensTheCataloguePage) {
+  const settings::WebPages built = settings::MakerPages();
+  settings::MakerPages().catalogue = "https://catalogue.test/games/";
   TestDialog* d = OpenDialog(800, 600);
-  headless::Click(d->Handle, 500, 150);
+  // The area is 590 < x < 690 and 100 < y < 180, its edges outside.
+  for (const plat::Point p : {plat::Point{500, 150}, plat::Point{590, 150}, plat::Point{690, 150},
+                              plat::Point{600, 100}, plat::Point{600, 180}}) {
+    headless::Click(d->Handle, p.x, p.y);
+    headless::DrainMessages();
+    EXPECT_TRUE(headless::UrlsOpened().empty()) << p.x << "," << p.y;
+  }
+  headless::Click(d->Handle, 600, 179);
   headless::DrainMessages();
-  EXPECT_TRUE(headless::UrlsOpened().empty());
+  EXPECT_EQ(headless::UrlsOpened(), (std::vector<std::string>{"https://catalogue.test/games/"}));
+
+  // Without an address from the build the maker's area does nothing.
+  settings::MakerPages().catalogue.clear();
   headless::Click(d->Handle, 600, 150);
   headless::DrainMessages();
-  EXPECT_EQ(headless::UrlsOpened(),
-            (std::vector<std::string>{std::string(settings::CataloguePageUrl)}));
+  EXPECT_EQ(headless::UrlsOpened().size(), 1u);
+  settings::MakerPages() = built;
 }
 
 TEST_F(Dialog, FilterRefusesKeyboardMoveMaximiseAndNonClientDoubleClicks) {

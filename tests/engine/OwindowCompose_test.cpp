@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "WindowFixture.h"
 #include "controls/Ocontrol.h"
 
@@ -101,6 +104,18 @@ TEST_F(Composition, ShownThenHiddenWithinAFrameLeavesNothing) {
   EXPECT_TRUE(TestBox::Log().empty());
 }
 
+TEST_F(Composition, MovedAndHiddenWithinAFrameLeavesNothingAtEitherPlace) {
+  OWindow* window = OpenWindow();
+  TestBox* box = ShowBox(window);
+  box->MoveTo(100, 50, 0);
+  box->SetVisible(false);
+  window->Redraw();
+  EXPECT_TRUE(window->Display.empty());
+  const plat::FrameBuffer& screen = *headless::ScreenOf(window->Handle);
+  EXPECT_EQ(PixelAt(screen, 15, 15), 0x00FFCCCCu) << "the old place is background again";
+  EXPECT_EQ(PixelAt(screen, 105, 55), 0x00FFCCCCu);
+}
+
 TEST_F(Composition, HiddenThenShownWithinAFrameStaysDisplayedAndIsRepainted) {
   OWindow* window = OpenWindow();
   TestBox* box = ShowBox(window);
@@ -136,6 +151,27 @@ TEST_F(Composition, DeeperObjectsDrawFirstAndEqualDepthsFollowRegistration) {
   for (const TestBox::DrawCall& call : TestBox::Log()) order.push_back(call.box);
   EXPECT_EQ(order, (std::vector<TestBox*>{back, front, firstRoot, laterRoot, member}));
   EXPECT_EQ(PixelAt(*headless::ScreenOf(window->Handle), 10, 10), 0xFFFFFFu);
+}
+
+TEST_F(Composition, EqualDepthsKeepTheRootsOrderAfterAnEarlierObjectLeaves) {
+  OWindow* window = OpenWindow();
+  auto* leaving = new TestBox(100, 50, 10, 10, 0x000000);
+  auto* one = new TestBox(0, 0, 50, 50, 0x0000FF);
+  auto* two = new TestBox(20, 20, 50, 50, 0x00FF00);
+  // The older root gets the higher address, so that a tie broken by addresses puts it in front.
+  TestBox* older = std::max(one, two, std::less<TestBox*>());
+  TestBox* newer = older == one ? two : one;
+  window->AddObject(leaving);
+  window->AddObject(older);
+  window->Redraw();
+  window->RemoveObject(leaving);
+  leaving->Destroy();
+  window->AddObject(newer);  // takes the number the older root had when it was shown
+  ASSERT_EQ(older->Order, 1);
+  ASSERT_EQ(newer->Order, 2);
+  window->Redraw(true);
+  EXPECT_EQ(PixelAt(*headless::ScreenOf(window->Handle), 30, 30), newer->Colour)
+      << "the root registered later is drawn in front";
 }
 
 TEST_F(Composition, RedrawPaintsOnlyTheDirtyRectanglesAndDrawsOnlyWhatTouchesThem) {
@@ -185,6 +221,16 @@ TEST_F(Composition, StretchedWindowClearsAndPresentsScaledRectangles) {
   EXPECT_EQ(PixelAt(window->ScaledBuffer, 39, 39), 0x00FFCCCCu);
   EXPECT_EQ(PixelAt(window->ScaledBuffer, 40, 40), 0u);
   EXPECT_EQ(PixelAt(window->ScaledBuffer, 19, 19), 0u);
+}
+
+TEST_F(Composition, ASecondLargerResizeMakesALargerBufferAndFillsIt) {
+  OWindow* window = OpenWindow();
+  window->ResizeClient(100, 50);
+  window->ResizeClient(500, 250);
+  EXPECT_EQ(window->ScaledBuffer.width, 500);
+  EXPECT_EQ(window->ScaledBuffer.height, 250);
+  EXPECT_DOUBLE_EQ(window->ScaleX, 2.5);
+  EXPECT_EQ(PixelAt(window->ScaledBuffer, 499, 249), 0x00FFCCCCu);
 }
 
 TEST_F(Composition, MovingTheWindowKeepsItsBuffers) {

@@ -22,6 +22,10 @@ class LoggingControl : public OControl {
                   std::to_string(y));
     OControl::OnKeyDown(key, x, y);
   }
+  void OnKeyUp(int key, int x, int y) override {
+    Log.push_back("up " + std::to_string(key) + " " + std::to_string(x) + "," + std::to_string(y));
+    OControl::OnKeyUp(key, x, y);
+  }
   void OnChar(char ch) override { Log.push_back(std::string("char ") + ch); }
   void Copy() override { Log.push_back("copy"); }
   void Cut() override { Log.push_back("cut"); }
@@ -179,6 +183,54 @@ struct ChordCase {
   std::string expected;
 };
 
+// A window with a caption and a sizing frame (4 around, 19 more on top): the frame is added
+// back after the client size is fitted. Expected rectangles worked out from the edge rules.
+TEST_F(Input, SizingABorderedWindowByEveryEdgeKeepsTheAspectAndTheFrame) {
+  NextWidth = 800;
+  NextHeight = 600;
+  NextStyle = 4;
+  LoggingWindow* window = OpenLogging();
+  ASSERT_EQ(window->OuterWidth - window->ClientWidth, 8);
+  ASSERT_EQ(window->OuterHeight - window->ClientHeight, 27);
+  const SizingCase cases[] = {
+      {"left: 900 x 600 is wide", plat::WMSZ_LEFT, {0, 100, 908, 727}, {0, 100, 908, 802}},
+      {"right", plat::WMSZ_RIGHT, {100, 100, 1108, 727}, {100, 100, 1108, 877}},
+      {"top: 800 x 700 is tall", plat::WMSZ_TOP, {100, 0, 908, 727}, {-33, 0, 908, 727}},
+      {"top-left", plat::WMSZ_TOPLEFT, {0, 50, 908, 727}, {0, 25, 908, 727}},
+      {"top-right", plat::WMSZ_TOPRIGHT, {100, 50, 1008, 727}, {100, 25, 1008, 727}},
+      {"bottom", plat::WMSZ_BOTTOM, {100, 100, 908, 827}, {100, 100, 1041, 827}},
+      {"bottom-left", plat::WMSZ_BOTTOMLEFT, {0, 100, 908, 827}, {-33, 100, 908, 827}},
+      {"bottom-right", plat::WMSZ_BOTTOMRIGHT, {100, 100, 1008, 827}, {100, 100, 1041, 827}},
+      {"50 x 60 grows to 100 x 100 first",
+       plat::WMSZ_BOTTOMRIGHT,
+       {100, 100, 158, 187},
+       {100, 100, 241, 227}},
+      {"120 x 50 grows to 120 x 100 first",
+       plat::WMSZ_BOTTOMRIGHT,
+       {100, 100, 228, 177},
+       {100, 100, 241, 227}},
+  };
+  for (const SizingCase& c : cases) {
+    plat::Rect r = c.proposed;
+    plat::SendMessage(window->Handle, plat::WM_SIZING, c.edge, reinterpret_cast<plat::LPARAM>(&r));
+    EXPECT_EQ(r, c.expected) << c.name;
+  }
+}
+
+TEST_F(Input, DragHitTestTakesTheScaleIntoAccount) {
+  NextWidth = 800;
+  NextHeight = 600;
+  LoggingWindow* window = OpenLogging();
+  window->SetDragArea(0, 0, 800, 80);
+  window->ResizeClient(512, 384);
+  headless::DrainMessages();
+  // Client y 51 is logical 51 x 600 / 384 = 79.7 (in the area); client 52 is 81.25 (not).
+  EXPECT_EQ(plat::SendMessage(window->Handle, plat::WM_NCHITTEST, 0, ScreenPoint(window, 300, 51)),
+            plat::HTCAPTION);
+  EXPECT_EQ(plat::SendMessage(window->Handle, plat::WM_NCHITTEST, 0, ScreenPoint(window, 300, 52)),
+            plat::HTCLIENT);
+}
+
 TEST_F(Input, ClipboardChordsReachTheFocusedControl) {
   const ChordCase cases[] = {
       {"ctrl+v", {plat::VK_CONTROL}, 'V', "paste"},
@@ -201,6 +253,32 @@ TEST_F(Input, ClipboardChordsReachTheFocusedControl) {
     for (int vk : c.held) headless::SetKeyDown(vk, false);
     EXPECT_EQ(edit->Log, (std::vector<std::string>{c.expected})) << c.name;
   }
+}
+
+TEST_F(Input, ClipboardChordsGoToTheCapturingControlBeforeTheFocusedOne) {
+  LoggingWindow* window = OpenLogging();
+  auto* focused = new LoggingControl(0, 0, 10, 10, true);
+  auto* capturing = new LoggingControl(20, 0, 10, 10, false);
+  window->AddObject(focused);
+  window->AddObject(capturing);
+  window->SetFocusControl(focused);
+  window->SetHotControl(capturing);
+  headless::SetKeyDown(plat::VK_CONTROL, true);
+  window->OnKeyDown('V', 0, 0);
+  headless::SetKeyDown(plat::VK_CONTROL, false);
+  EXPECT_EQ(capturing->Log, (std::vector<std::string>{"paste"}));
+  EXPECT_TRUE(focused->Log.empty());
+}
+
+TEST_F(Input, ButtonReleasesGoOnlyToTheCapturingControl) {
+  LoggingWindow* window = OpenLogging();
+  auto* focused = new LoggingControl(0, 0, 10, 10, true);
+  window->AddObject(focused);
+  window->SetFocusControl(focused);
+  window->OnKeyUp(plat::VK_LBUTTON, 5, 5);
+  EXPECT_TRUE(focused->Log.empty()) << "no control has the capture";
+  window->OnKeyUp(plat::VK_SPACE, 5, 5);
+  EXPECT_EQ(focused->Log, (std::vector<std::string>{"up 32 5,5"}));
 }
 
 TEST_F(Input, ClipboardChordWithoutATargetDoesNothing) {

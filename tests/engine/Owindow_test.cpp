@@ -69,6 +69,51 @@ TEST_F(WindowLifecycle, TickRunsAtMostFrameRateTimesPerSecond) {
   EXPECT_EQ(probe->Times, (std::vector<uint32_t>{1020, 1040, 1100}));
 }
 
+// Destroys itself on its first tick, as a shard at the end of its life does.
+class DiesOnTick : public OGraph {
+ public:
+  void Tick(uint32_t) override { Destroy(); }
+};
+
+// Adds a new probe to its window on every tick, as a burst adds shards.
+class AddsOnTick : public OGraph {
+ public:
+  void Tick(uint32_t time) override {
+    Added.push_back(new TickProbe());
+    Window->AddObject(Added.back());
+    OGraph::Tick(time);
+  }
+  std::vector<TickProbe*> Added;
+};
+
+TEST_F(WindowLifecycle, ATickReachesEveryListedObjectOnceWhateverLeavesOrJoins) {
+  OWindow* window = OpenWindow();
+  auto* first = new DiesOnTick();
+  auto* behindIt = new TickProbe();
+  auto* adder = new AddsOnTick();
+  auto* control = new OControl();
+  auto* dyingControl = new OControl();
+  window->AddObject(first);
+  window->AddObject(behindIt);
+  window->AddObject(adder);
+  window->AddObject(dyingControl);
+  window->AddObject(control);
+  window->LastTick = 1000;
+  window->Tick(1020);
+  EXPECT_FALSE(OGraph::IsLive(first));
+  EXPECT_EQ(behindIt->Times, (std::vector<uint32_t>{1020})) << "the object behind a dying one";
+  ASSERT_EQ(adder->Added.size(), 1u);
+  EXPECT_TRUE(adder->Added[0]->Times.empty()) << "an object added during the tick waits";
+  EXPECT_EQ(control->TickTime, 1020u);
+
+  // An object destroyed by an earlier one in the same tick is not ticked.
+  dyingControl->Destroy();
+  window->Tick(1040);
+  EXPECT_EQ(behindIt->Times, (std::vector<uint32_t>{1020, 1040}));
+  EXPECT_EQ(adder->Added[0]->Times, (std::vector<uint32_t>{1040}));
+  EXPECT_EQ(adder->Added.size(), 2u);
+}
+
 TEST_F(WindowLifecycle, TickAcceptanceSurvivesTheClockWrapping) {
   OWindow* window = OpenWindow();
   auto* probe = new TickProbe();

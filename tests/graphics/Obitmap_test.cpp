@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -221,6 +223,41 @@ class OBitmapDrawTest : public GraphicsWindowTest {
   }
 };
 
+// A bitmap's scaled place: its rounded position and far edge, each times the scale and rounded
+// (halves toward zero), at uneven scales where truncating would give other pixels.
+TEST_F(OBitmapDrawTest, ScaledPlaceRoundsEachEdgeAtUnevenScales) {
+  struct Case {
+    const char* name;
+    int clientWidth, clientHeight;  // of the 80 x 60 window
+    double x, y;
+    plat::Rect expected;
+  } cases[] = {
+      // 1.325 x 1.333: (2, 2) to (12, 12) -> 2.65, 2.67, 15.9, 16 -> 3, 3, 16, 16.
+      {"1.33 on whole pixels", 106, 80, 2, 2.5, {3, 3, 16, 16}},
+      // (3, 4) to (13, 14) -> 3.975, 5.33, 17.2, 18.67 -> 4, 5, 17, 19.
+      {"1.33 on halves", 106, 80, 3.5, 4.5, {4, 5, 17, 19}},
+      // 0.75: (5, 7) to (15, 17) -> 3.75, 5.25, 11.25, 12.75 -> 4, 5, 11, 13.
+      {"0.75", 60, 45, 5, 7, {4, 5, 11, 13}},
+  };
+  for (const Case& c : cases) {
+    OBitmap* b = AddBlank(c.x, c.y, 10, 10, 0x00C81E, 0xFFFFFF);
+    ScaleWindow(c.clientWidth, c.clientHeight);
+    RedrawAll();
+    const plat::FrameBuffer& buffer = window->DrawBuffer();
+    plat::Rect box{buffer.width, buffer.height, 0, 0};
+    for (int y = 0; y < buffer.height; ++y) {
+      for (int x = 0; x < buffer.width; ++x) {
+        if (PixelAt(x, y) != 0x00C81Eu) continue;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+               std::max(box.bottom, y + 1)};
+      }
+    }
+    EXPECT_EQ(box, c.expected) << c.name;
+    window->RemoveObject(b);
+    b->Destroy();
+  }
+}
+
 TEST_F(OBitmapDrawTest, DrawsOpaqueMixedAndKeyPixels) {
   OBitmap* b = AddBlank(10, 5, 4, 3, 0xC8C8C8, 0x000001);
   b->SetPixel(0, 2, 0x000001);  // top-left corner (row 2 counts from the bottom) is the key
@@ -289,6 +326,27 @@ TEST_F(OBitmapDrawTest, ScaledWindowMakesOneCopyAndReusesIt) {
   b->Release();
   EXPECT_FALSE(OGraph::IsLive(copy));
   EXPECT_EQ(OGraph::LiveCount(), live - 1);
+}
+
+TEST_F(OBitmapDrawTest, AMovingBitmapAtAnUnevenScaleIsScaledOnce) {
+  OBitmap* b = AddBlank(0, 10, 10, 10, 0x00C81E, 0xFFFFFF);
+  ScaleWindow(106, 80);  // 1.325 x 1.333: ten pixels span 13 or 14 by turns as the edges round
+  std::set<OBitmap*> copies;
+  std::set<int> spans;
+  for (int x = 0; x < 12; ++x) {
+    b->MoveTo(x, 10 + x / 2.0, 0);
+    window->Redraw();
+    copies.insert(b->ScaledCopy);
+    int span = 0;
+    for (int cx = 0; cx < window->DrawBuffer().width; ++cx) {
+      span += PixelAt(cx, EngineRound((15 + x / 2) * window->ScaleY)) == 0x00C81Eu ? 1 : 0;
+    }
+    spans.insert(span);
+  }
+  EXPECT_EQ(spans, (std::set<int>{13, 14}));
+  ASSERT_EQ(copies.size(), 1u) << "one copy, at the wider span, serves every place";
+  EXPECT_EQ((*copies.begin())->Size.W, 14);
+  EXPECT_EQ((*copies.begin())->Size.H, 14);
 }
 
 TEST_F(OBitmapDrawTest, ScaledCopyOfATopDownPictureStaysUpright) {

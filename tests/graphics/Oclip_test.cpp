@@ -256,6 +256,26 @@ TEST_F(ClipTest, RemoveChildDetachesOrOnlyRecounts) {
   first->Destroy();
 }
 
+TEST_F(ClipTest, TheFrameAStepEntersIsTickedInTheSameTick) {
+  OClip* clip = Attach(MakeClip({{}, {}}, 10));
+  const uint32_t entered = clip->FrameTime + 100;
+  clip->Tick(entered);
+  ASSERT_EQ(clip->CurrentFrame, 1);
+  EXPECT_EQ(clip->Children[1]->LastTick, entered);
+  EXPECT_EQ(clip->Children[0]->LastTick, 0u) << "the frame it left is not ticked";
+}
+
+TEST_F(ClipTest, AChildTakenByAnotherClipLeavesTheFirst) {
+  OClip* first = Attach(MakeClip({{}, {}}));
+  OClip* second = Attach(MakeClip({{}}));
+  OGraph* child = first->Children[1];
+  second->AddChild(child);
+  EXPECT_EQ(child->Parent, second);
+  EXPECT_EQ(first->ChildCount, 1);
+  EXPECT_EQ(first->Children, (std::vector<OGraph*>{first->Children[0]}));
+  EXPECT_EQ(second->ChildCount, 2);
+}
+
 TEST_F(ClipTest, DestroyingAChildTakesItOutOfTheClip) {
   OClip* clip = MakeClip({{}, {}, {}});
   clip->Children[1]->Destroy();

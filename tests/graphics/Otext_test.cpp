@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "graphics/GraphicsWindow.h"
+#include "graphics/Obitmap.h"
+#include "support/GoldenImage.h"
 
 namespace {
 
@@ -191,6 +194,43 @@ TEST_F(OTextTest, ScaledTextIsCentredWhereTheUnscaledTextStands) {
   EXPECT_EQ(wide.Width(), scaled.Width());
   EXPECT_EQ(wide.top, scaled.top);
 }
+
+struct PartScale {
+  const char* name;
+  int width, height;  // client size of the 80 x 60 window
+};
+
+class OTextPartialRedraw : public OTextTest, public ::testing::WithParamInterface<PartScale> {};
+
+// A text over a picture, redrawn whole and then piece by piece: the pieces give the same pixels.
+TEST_P(OTextPartialRedraw, GivesThePixelsOfAFullRedraw) {
+  auto* under = new OBitmap;
+  under->CreateBlank(70, 30, 24, 0x806040);
+  under->KeyColour = 0xFF00FF;
+  under->MoveTo(3, 5, 1);
+  window->AddObject(under);
+  OText* t = AddText("Wavy lines", 5, 7);
+  t->Font.Colour = 0xF0F0F0;
+  ScaleWindow(GetParam().width, GetParam().height);
+  RedrawAll();
+  const plat::FrameBuffer full = window->DrawBuffer();
+  const double middle = t->Position.X + t->Size.W / 2;
+  for (const Area& part : {Area{0, 0, middle, 60}, Area{middle, 0, 80, 60},
+                           Area{0, 0, 80, t->Position.Y + 9}, Area{21, 8, 37, 19}}) {
+    window->AddDirtyRect(part);
+    window->Redraw();
+    EXPECT_EQ(testsupport::BadPixelFraction(window->DrawBuffer(), full, 0), 0.0)
+        << "redrawing " << part.left << "," << part.top << " to " << part.right << ","
+        << part.bottom;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, OTextPartialRedraw,
+                         ::testing::Values(PartScale{"Scale0_75", 60, 45},
+                                           PartScale{"Scale1_33", 106, 80},
+                                           PartScale{"Scale1_5", 120, 90},
+                                           PartScale{"Scale2", 160, 120}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OTextClone, CopiesTextFontAndSize) {
   auto* model = new OText("Clone me");

@@ -75,6 +75,15 @@ TEST(BlendRect, ToleranceFadesPixelsNearTheKey) {
       // Key bytes near 0 and 255: the window is cut at the byte range.
       // Key blue 0, green 250, red 10; distance 5 + 5 + 10 = 20, w = 255 - 60 = 195.
       {"window cut at the byte range", {5, 255, 0}, 0x0AFA00, 0, {1, 60, 0}},
+      // The window's edges belong to it: 75 and 125 lie 25 from the key, w = 255 - 75 = 180;
+      // 75 + floor(-75 * 180 / 256) = 22, 125 + floor(-125 * 180 / 256) = 37,
+      // 100 + floor(-100 * 180 / 256) = 29.
+      {"lower edge of the window", {75, 100, 100}, 0x646464, 0, {22, 29, 29}},
+      {"upper edge of the window", {125, 100, 100}, 0x646464, 0, {37, 29, 29}},
+      // Five steps: w = 255 - 15 = 240, which leaves the destination as it is; six steps:
+      // w = 237, 106 + floor(-106 * 237 / 256) = 7, 100 + floor(-100 * 237 / 256) = 7.
+      {"weight 240 is invisible", {105, 100, 100}, 0x646464, 0, d},
+      {"weight 237 still mixes", {106, 100, 100}, 0x646464, 0, {7, 7, 7}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(BlendOne(c.s, d, c.level, c.key, 25), c.expected) << c.what;

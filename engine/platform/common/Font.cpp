@@ -131,9 +131,3 @@ std::string FontFamily(Font font) {
 }
 
 }  // namespace plat
-
-// fontconfig 2.14 loses a few hundred bytes of its own at start-up, which would fail every
-// sanitizer run that draws text; they are not ours to free.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}

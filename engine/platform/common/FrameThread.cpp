@@ -59,7 +59,13 @@ void FrameThread::Run() {
   for (;;) {
     {
       std::unique_lock lock(mutex_);
-      wake_.wait_for(lock, std::chrono::milliseconds(wait), [this] { return stop_; });
+      // Waits are whole milliseconds of a clock that counts the steady clock's milliseconds:
+      // counted from the start of the current one, the pass wakes as the due one begins
+      // instead of part of a millisecond into it, where a little lateness would cost a tick.
+      const auto due =
+          std::chrono::floor<std::chrono::milliseconds>(std::chrono::steady_clock::now()) +
+          std::chrono::milliseconds(wait);
+      wake_.wait_until(lock, due, [this] { return stop_; });
       if (stop_) break;
     }
     wait = loop_.pass ? loop_.pass() : 1000;

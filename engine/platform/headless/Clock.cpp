@@ -125,7 +125,7 @@ void SetTime(uint32_t ms) {
   auto& s = S();
   if (s.loop) s.loop->nextPass += ms - s.now;  // a due pass stays due the same time ahead
   s.now = ms;
-  s.realStart = std::chrono::steady_clock::now();
+  s.realStart = detail::MillisecondStart();
   s.realStartMs = ms;
 }
 
@@ -134,7 +134,7 @@ void UseRealTime(bool real) {
   auto& s = S();
   if (s.realTime == real) return;
   s.realStartMs = detail::NowLocked(s);
-  s.realStart = std::chrono::steady_clock::now();
+  s.realStart = detail::MillisecondStart();
   s.now = s.realStartMs;
   s.realTime = real;
 }

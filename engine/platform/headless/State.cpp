@@ -27,6 +27,10 @@ plat::NativeWindow* Live(plat::HWND window) {
   return nullptr;
 }
 
+std::chrono::steady_clock::time_point MillisecondStart() {
+  return std::chrono::floor<std::chrono::milliseconds>(std::chrono::steady_clock::now());
+}
+
 uint32_t NowLocked(State& s) {
   if (!s.realTime) return s.now;
   auto elapsed = std::chrono::steady_clock::now() - s.realStart;
@@ -97,7 +101,7 @@ void Reset(uint32_t startMs) {
   State& s = S();
   std::lock_guard lock(s.mutex);
   s.now = startMs;
-  s.realStart = std::chrono::steady_clock::now();
+  s.realStart = MillisecondStart();
   s.realStartMs = startMs;
   s.windows.clear();
   s.destroyed.clear();

@@ -84,6 +84,9 @@ plat::common::FrameThread& RealThread();
 // Under the lock: the live window record, or null for anything else (a destroyed one too).
 plat::NativeWindow* Live(plat::HWND window);
 uint32_t NowLocked(State& s);
+// The start of the current steady-clock millisecond. Real time counts from such a start, so its
+// milliseconds turn over with the steady clock's and the frame thread can wake as one begins.
+std::chrono::steady_clock::time_point MillisecondStart();
 // Frame insets of a style: left, top, right, bottom widths around the client area.
 plat::Rect Insets(int32_t style);
 plat::Point ClientOrigin(const plat::NativeWindow& w);

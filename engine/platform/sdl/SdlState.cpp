@@ -1,12 +1,19 @@
 #include "engine/platform/sdl/SdlState.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace plat::sdl {
 
 State& S() {
   static State state;
   return state;
+}
+
+bool IsDisplayDriver(const char* driver) {
+  if (driver == nullptr) return false;
+  const std::string_view name(driver);
+  return name == "x11" || name == "wayland";
 }
 
 bool EnsureVideo() {
@@ -22,6 +29,12 @@ bool EnsureVideo() {
   // Closing the last window is the program's decision, not SDL's.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  // With no X server to reach (a stale display, refused authorisation) SDL falls back to a
+  // driver that shows nothing, and the program would run for ever with no window to close.
+  if (!IsDisplayDriver(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
   s.wakeEvent = SDL_RegisterEvents(1);
   s.videoReady = s.wakeEvent != static_cast<uint32_t>(-1);
   return s.videoReady;

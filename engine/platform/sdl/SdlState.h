@@ -64,6 +64,8 @@ State& S();
 // Starts SDL's video on the first call (which makes the calling thread the main thread).
 // False when there is no display.
 bool EnsureVideo();
+// True for the drivers of a real display; SDL's offscreen and dummy drivers show nothing.
+bool IsDisplayDriver(const char* driver);
 bool OnMainThread();
 NativeWindow* Live(HWND window);  // under the lock
 HWND FindById(uint32_t id);       // under the lock

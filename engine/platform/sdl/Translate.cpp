@@ -62,15 +62,24 @@ Target MouseTarget(uint32_t windowId, int x, int y, Point& screen) {
   return TargetOf(source.window);
 }
 
+// A dragged window goes where the pointer is now, less the point where it was taken. The
+// event's own coordinates are no guide: they were measured against where the window stood when
+// the event was made, and with events queued (a fast mouse, a busy moment) the window has moved
+// since, so adding them to its present place would add the same offset again and again.
+// Under the lock.
+void PlaceDragged(NativeWindow& w) {
+  int x = 0, y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  SDL_SetWindowPosition(w.sdl, x - S().drag.grab.x, y - S().drag.grab.y);
+}
+
 void MouseMotion(const SDL_MouseMotionEvent& e) {
   Point screen;
   Target t = MouseTarget(e.windowID, e.x, e.y, screen);
   {
     std::lock_guard lock(S().mutex);
     if (NativeWindow* w = Live(S().drag.window)) {
-      int x = 0, y = 0;
-      SDL_GetWindowPosition(w->sdl, &x, &y);
-      SDL_SetWindowPosition(w->sdl, x + e.x - S().drag.grab.x, y + e.y - S().drag.grab.y);
+      PlaceDragged(*w);
       return;
     }
   }
@@ -107,6 +116,7 @@ void MouseButton(const SDL_MouseButtonEvent& e) {
   if (!down && b.vk == VK_LBUTTON) {
     std::lock_guard lock(S().mutex);
     if (S().drag.window) {
+      if (NativeWindow* w = Live(S().drag.window)) PlaceDragged(*w);
       S().drag = {};
       if (S().capture == nullptr) SDL_CaptureMouse(SDL_FALSE);
       return;

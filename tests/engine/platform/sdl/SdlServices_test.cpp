@@ -87,8 +87,3 @@ TEST(SdlServicesTest, OnlyWebAddressesGoToTheBrowser) {
 }
 
 }  // namespace
-
-// SDL's desktop-bus connection keeps a buffer of its own to the end of the process.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n";
-}

@@ -1,7 +1,8 @@
 // The SDL backend in a real X server: a shaped 800 x 600 window like the game window's, a test
 // pattern presented rectangle by rectangle (from this thread and from a second one), a drag by
 // the top 80 pixels, input translation, disabled windows and closing. Screenshots of the root
-// window (ImageMagick's import) show what X really displays.
+// window (ImageMagick's import) show what X really displays; the pointer is moved and pressed
+// through the XTest extension, so that SDL sees real X input, queued as X queues it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@
 #include "engine/platform/common/Png.h"
 #include "engine/platform/common/Rects.h"
 #include "engine/platform/sdl/SdlState.h"
+
+// Xlib defines macros (None, Status) that clash with GoogleTest: it comes after it.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -97,6 +102,31 @@ void PushMotion(HWND w, int x, int y) {
   SDL_PushEvent(&e);
 }
 
+// A connection of the test's own to the X server, for pointer input through XTest.
+Display* TestDisplay() {
+  static Display* display = XOpenDisplay(nullptr);
+  return display;
+}
+
+// Moves the real pointer to a screen position; the server has done it when this returns.
+void PointerTo(int x, int y, bool sync = true) {
+  XTestFakeMotionEvent(TestDisplay(), -1, x, y, CurrentTime);
+  if (sync) XSync(TestDisplay(), False);
+}
+
+void PointerButton(bool down) {
+  XTestFakeButtonEvent(TestDisplay(), 1, down ? True : False, CurrentTime);
+  XSync(TestDisplay(), False);
+}
+
+// Lets SDL read what the server sent, then dispatches it.
+void SettleAndPump() {
+  for (int round = 0; round < 3; ++round) {
+    SDL_Delay(50);
+    PumpAll();
+  }
+}
+
 int Count(UINT message) {
   int n = 0;
   for (const Msg& m : received) n += m.message == message;
@@ -170,22 +200,28 @@ TEST_F(SdlWindowTest, ShapedPatternPresentedByRectanglesShowsOnTheScreen) {
 }
 
 TEST_F(SdlWindowTest, DraggingTheTopAreaMovesTheWindowAndOtherPressesAreClicks) {
+  ASSERT_NE(TestDisplay(), nullptr);
   Present(window, Pattern(), {0, 0, 800, 600});
-  PushButton(window, true, 400, 40);
-  PushMotion(window, 450, 60);
-  // X reports the pointer relative to the window where it is now: (550, 160) on the screen.
-  PushMotion(window, 400, 40);
-  PushMotion(window, 380, 30);
-  PushButton(window, false, 380, 30);
-  PumpAll();
-  EXPECT_EQ(GetWindowRect(window), (Rect{130, 110, 930, 710}));
+  PointerTo(500, 140);
+  SettleAndPump();
+  PointerButton(true);
+  SettleAndPump();
+  ASSERT_EQ(Count(WM_NCHITTEST), 1);
+  // A quick drag of +120, +60 in 60 steps sent as fast as possible: the motion events queue up,
+  // each measured against where the window stood before the earlier ones moved it.
+  for (int step = 1; step <= 60; ++step) PointerTo(500 + 2 * step, 140 + step, false);
+  XSync(TestDisplay(), False);
+  SettleAndPump();
+  PointerButton(false);
+  SettleAndPump();
+  EXPECT_EQ(GetWindowRect(window), (Rect{220, 160, 1020, 760}));
   EXPECT_EQ(Count(WM_LBUTTONDOWN), 0) << "the drag takes the press";
   EXPECT_EQ(Count(WM_NCHITTEST), 1);
 
   PushButton(window, true, 400, 200);
   PushButton(window, false, 400, 200);
   PumpAll();
-  EXPECT_EQ(GetWindowRect(window).left, 130);
+  EXPECT_EQ(GetWindowRect(window).left, 220);
   ASSERT_EQ(Count(WM_LBUTTONDOWN), 1);
   for (const Msg& m : received) {
     if (m.message == WM_LBUTTONDOWN) {
@@ -196,9 +232,9 @@ TEST_F(SdlWindowTest, DraggingTheTopAreaMovesTheWindowAndOtherPressesAreClicks) 
   FrameBuffer shot;
   ASSERT_TRUE(Screenshot("sdl_window_dragged.png", shot));
   // Both probes lie where the window was not before: X really moved it.
-  EXPECT_TRUE(SameColour(shot.Pixel(580, 705), TileColour(4, 5))) << "bottom edge moved down";
-  EXPECT_TRUE(SameColour(shot.Pixel(375, 420), TileColour(2, 3)));
-  EXPECT_FALSE(SameColour(shot.Pixel(345, 420), TileColour(2, 3))) << "left edge moved right";
+  EXPECT_TRUE(SameColour(shot.Pixel(670, 755), TileColour(4, 5))) << "bottom edge moved down";
+  EXPECT_TRUE(SameColour(shot.Pixel(465, 420), TileColour(2, 2)));
+  EXPECT_FALSE(SameColour(shot.Pixel(455, 420), TileColour(2, 2))) << "left edge moved right";
 }
 
 TEST_F(SdlWindowTest, ADisabledWindowGetsNoInputAndCloseDestroysIt) {
