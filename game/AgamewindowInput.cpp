@@ -25,7 +25,9 @@ void AGameWindow::Defer(Action action) {
 }
 
 void AGameWindow::OpenMakerPage() {
-  plat::OpenUrl(std::string(settings::CataloguePageUrl));
+  // An empty address turns the page off.
+  const std::string& page = settings::MakerPages().catalogue;
+  if (!page.empty()) plat::OpenUrl(page);
 }
 
 AGameWindow::ButtonId AGameWindow::ButtonOf(const OControl* control) const {

@@ -65,7 +65,8 @@ void PostWakeUp(OWindow& window) {
 }
 
 void OpenCataloguePage() {
-  plat::OpenUrl(std::string(settings::CataloguePageUrl));
+  const std::string& page = settings::MakerPages().catalogue;
+  if (!page.empty()) plat::OpenUrl(page);
 }
 
 }  // namespace screens

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/AppSettings.h"
 #include "app/Globals.h"
 #include "app/Random.h"
 #include "app/Templates.h"
@@ -52,12 +53,15 @@ class GameWindowTest : public ::testing::Test {
     LiveShardCount = 0;
     chainCounter = 1;
     SeedRandom(11);
+    savedPages = settings::MakerPages();
+    settings::MakerPages().catalogue = "https://games.example/catalogue/";
   }
 
   void TearDown() override {
     testsupport::CloseAllWindows();
     ScreenToClose = nullptr;
     SaveGameOn = false;
+    settings::MakerPages() = savedPages;
   }
 
   RecordingGame* Open(int type = AGameTetris::Column) {
@@ -128,4 +132,5 @@ class GameWindowTest : public ::testing::Test {
   }
 
   RecordingGame* game = nullptr;
+  settings::WebPages savedPages;
 };
