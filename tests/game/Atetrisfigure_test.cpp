@@ -3,75 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "GameFixture.h"
+#include "FigureFixture.h"
 #include "game/Atetrisfigurecolumn.h"
 #include "game/Atetrisfiguredeuce.h"
 
 namespace {
-
-class Figures : public GameTest {
- protected:
-  ATetrisFigure* StartFigure(bool deuce, int c1 = 1, int c2 = 2, int c3 = 3) {
-    if (deuce) {
-      game->figure = std::make_unique<ATetrisFigureDeuce>();
-    } else {
-      game->figure = std::make_unique<ATetrisFigureColumn>();
-    }
-    startResult = game->figure->Start(game, 0, 0, false, c1, c2, c3);
-    return game->figure.get();
-  }
-
-  ATetrisFigure* Figure() { return game->figure.get(); }
-
-  // Script words: "a" ticks until no figure ball is appearing, "tN" N ticks, "L", "R", "U",
-  // "F", "T" call MoveLeft, MoveRight, Launch, FastMove, Rotate(1) once, "hLN" / "hRN" hold a
-  // sideways key for N ticks, "land" ticks until the figure has handed its balls over and the board
-  // has resolved.
-  void Run(const std::string& script) {
-    std::istringstream words(script);
-    std::string w;
-    while (words >> w) {
-      ATetrisFigure* f = Figure();
-      if (w == "a") {
-        for (int i = 0; i < 200 && f->AnyAppearing(); ++i) Tick();
-      } else if (w[0] == 't') {
-        Tick(std::stoi(w.substr(1)));
-      } else if (w == "L") {
-        f->MoveLeft();
-      } else if (w == "R") {
-        f->MoveRight();
-      } else if (w == "U") {
-        f->Launch();
-      } else if (w == "F") {
-        f->FastMove();
-      } else if (w == "T") {
-        f->Rotate(1);
-      } else if (w[0] == 'h') {
-        for (int i = std::stoi(w.substr(2)); i > 0; --i) {
-          if (w[1] == 'L') f->MoveLeft();
-          if (w[1] == 'R') f->MoveRight();
-          Tick();
-        }
-      } else if (w == "land") {
-        for (int i = 0; i < 2000 && !f->balls.empty(); ++i) Tick();
-        ASSERT_TRUE(f->balls.empty()) << "the figure never landed";
-        RunResolution(1000);
-      }
-    }
-  }
-
-  // A stable stack in `column` from row 0 down to `lastRow`, in colours 0 and 4 alternating.
-  void Stack(int column, int lastRow) {
-    for (int r = 0; r <= lastRow; ++r) Put(r * 10 + column, r % 2 == 0 ? 0 : 4);
-  }
-
-  bool startResult = false;
-};
 
 TEST_F(Figures, EdgeCases) {
   struct Case {
@@ -259,6 +202,173 @@ TEST_F(Figures, PreviewFigureShowsSmallStillBalls) {
   game->previewFigure->ClearBalls();
   game->previewFigure->GetColours(c1, c2, c3);
   EXPECT_EQ(c1 + c2 + c3, -3);
+}
+
+TEST_F(Figures, LandPutsEachBallIntoItsOwnFreeCellOrBurstsIt) {
+  struct Case {
+    const char* name;
+    bool deuce;
+    int orientation;
+    int cell;                                // where the first ball is put before landing
+    int occupied;                            // a board ball of colour 4 there, -1 none
+    std::vector<std::pair<int, int>> cells;  // (cell, colour) after landing
+    int landed;                              // figure balls that found a cell
+  };
+  const Case cases[] = {
+      {"deuce lying right in column 9", true, 3, 59, -1, {{59, 1}}, 1},
+      {"deuce over a taken cell", true, 0, 32, 42, {{32, 1}, {42, 4}}, 1},
+      {"column reaching below the bottom row", false, 0, 160, -1, {{160, 1}, {170, 2}}, 2},
+      {"column over a taken cell", false, 0, 60, 70, {{60, 1}, {70, 4}, {80, 3}}, 2},
+      {"deuce in open cells", true, 1, 77, -1, {{77, 1}, {76, 2}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ATetrisBall* resident = c.occupied >= 0 ? Put(c.occupied, 4) : nullptr;
+    ATetrisFigure* f = StartFigure(c.deuce);
+    if (c.deuce) static_cast<ATetrisFigureDeuce*>(f)->orientation = c.orientation;
+    const AGameTetris::Point p = game->CellOrigin(c.cell);
+    f->x = p.x;
+    f->y = p.y;
+    f->LayoutBalls();
+    const int shardsBefore = ShardCount();
+    f->Land();
+    EXPECT_TRUE(f->balls.empty());
+    for (const auto& [cell, colour] : c.cells) {
+      ASSERT_NE(game->cells[cell], nullptr) << cell;
+      EXPECT_EQ(game->cells[cell]->colour, colour) << cell;
+    }
+    if (resident != nullptr) {
+      EXPECT_EQ(game->cells[c.occupied], resident);
+    }
+    EXPECT_EQ(Occupied(), c.landed + (resident != nullptr ? 1 : 0));
+    EXPECT_EQ(ShardCount() > shardsBefore, c.landed < (c.deuce ? 2 : 3)) << "a lost ball bursts";
+    EXPECT_EQ(game->score, 0);
+    ClearBoard();
+  }
+}
+
+TEST_F(Figures, LandingAFigureWithoutBallsDoesNothing) {
+  Sounds[SoundFigureLands] = SilentWav(10);
+  for (bool deuce : {false, true}) {
+    SCOPED_TRACE(deuce ? "deuce" : "column");
+    const size_t soundsBefore = headless::SoundsPlayed().size();
+    StartFigure(deuce);
+    Run("a U land");
+    EXPECT_EQ(headless::SoundsPlayed().size(), soundsBefore + 1);
+    const int occupied = Occupied();
+    Figure()->Land();  // as the end of a game does after the figure has landed
+    EXPECT_EQ(headless::SoundsPlayed().size(), soundsBefore + 1) << "no landing sound";
+    EXPECT_EQ(Occupied(), occupied);
+
+    game->figure = deuce ? std::unique_ptr<ATetrisFigure>(new ATetrisFigureDeuce)
+                         : std::unique_ptr<ATetrisFigure>(new ATetrisFigureColumn);
+    game->figure->Land();  // never started
+    EXPECT_EQ(headless::SoundsPlayed().size(), soundsBefore + 1);
+    ClearBoard();
+    Tick(5);
+  }
+}
+
+// Random keys over many ticks, for both figures: whatever the player does, each ball is in
+// exactly one place (a cell, the figure, the preview), every index stays on the board, and a
+// ball at rest on the board sits on its cell's origin.
+class RandomPlay : public Figures {
+ protected:
+  void Refill() {
+    ClearBoard();
+    for (int i = 0; i < 40; ++i) Put(i, game->colourSlots[game->RandomColourSlot()]->colour);
+  }
+
+  void NextFigure(bool deuce) {
+    int c1 = -1, c2 = -1, c3 = -1;
+    game->previewFigure->GetColours(c1, c2, c3);
+    if (Occupied() < 10) Refill();
+    StartFigure(deuce, c1, c2, c3);
+    if (!startResult) {  // no room: a new board
+      Refill();
+      StartFigure(deuce, c1, c2, c3);
+    }
+    game->previewFigure->Start(game, 633, 364, true, -1, -1, -1);
+    chainCounter = 1;
+  }
+
+  void CheckPlaces() {
+    std::set<const ATetrisBall*> seen;
+    auto place = [&](const ATetrisBall* ball, const char* where) {
+      ASSERT_TRUE(OGraph::IsLive(ball)) << where;
+      EXPECT_TRUE(seen.insert(ball).second) << "a ball in two places, " << where;
+    };
+    for (int i = 0; i < AGameTetris::CellCount; ++i) {
+      const ATetrisBall* ball = game->cells[i];
+      if (ball == nullptr) continue;
+      place(ball, "cell");
+      EXPECT_NE(game->BoardCellAt(ball->Position.X, ball->Position.Y), AGameTetris::NoCell);
+      if (ball->motion != ATetrisBall::Idle) continue;
+      const AGameTetris::Point p = game->CellOrigin(i);
+      EXPECT_EQ(ball->Position.X, p.x) << "idle ball off its origin, cell " << i;
+      EXPECT_EQ(ball->Position.Y, p.y) << "idle ball off its origin, cell " << i;
+    }
+    for (const ATetrisBall* ball : game->figure->balls) {
+      place(ball, "figure");
+      EXPECT_NE(game->BoardCellAt(ball->Position.X, ball->Position.Y), AGameTetris::NoCell);
+    }
+    for (const ATetrisBall* ball : game->previewFigure->balls) place(ball, "preview");
+    for (const OGraph* object : game->Objects) {
+      if (auto* ball = dynamic_cast<const ATetrisBall*>(object)) {
+        EXPECT_EQ(seen.count(ball), 1u) << "a ball in the scene but in no place";
+      }
+    }
+    for (int index : game->explosionQueue) {
+      EXPECT_TRUE(index >= 0 && index < AGameTetris::CellCount) << index;
+    }
+  }
+};
+
+TEST_F(RandomPlay, EveryBallStaysInExactlyOnePlace) {
+  for (bool deuce : {false, true}) {
+    SCOPED_TRACE(deuce ? "deuce" : "column");
+    SeedRandom(2024);
+    std::mt19937 keys(99);
+    game->previewFigure = std::make_unique<ATetrisFigureColumn>();
+    game->previewFigure->Start(game, 633, 364, true, -1, -1, -1);
+    Refill();
+    int figures = 0;
+    for (int tick = 0; tick < 4000 && !HasFailure(); ++tick) {
+      ATetrisFigure* f = game->figure.get();
+      const bool quiet = game->resolvePasses == 0 && game->explosionQueue.empty();
+      if ((f == nullptr || f->balls.empty()) && quiet) {
+        NextFigure(deuce);
+        ++figures;
+        f = game->figure.get();
+      }
+      switch (keys() % 16) {
+        case 0:
+          f->MoveLeft();
+          break;
+        case 1:
+          f->MoveRight();
+          break;
+        case 2:
+          f->Rotate(1);
+          break;
+        case 3:
+          f->FastMove();
+          break;
+        case 4:
+          f->Launch();
+          break;
+        default:
+          break;
+      }
+      Tick();
+      CheckPlaces();
+    }
+    EXPECT_GT(figures, 30);
+    RecordProperty(deuce ? "deuceFigures" : "columnFigures", figures);
+    game->figure.reset();
+    game->previewFigure.reset();
+    ClearBoard();
+  }
 }
 
 }  // namespace

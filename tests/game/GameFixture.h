@@ -105,6 +105,7 @@ class GameTest : public ::testing::Test {
   void Tick(int count = 1) {
     for (int i = 0; i < count; ++i) {
       now += TickMs;
+      headless::SetTime(now);
       game->Tick(now);
     }
   }
