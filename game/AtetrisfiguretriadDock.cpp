@@ -59,11 +59,8 @@ void ATetrisFigureTriad::Land() {
 }
 
 void ATetrisFigureTriad::StepDocking() {
-  // Every ball first reaches the cell it docks into: a ball still on its way could be taken
-  // into another cell, or stopped between two cells by the group search that follows.
-  for (const ATetrisBall* ball : balls) {
-    if (OGraph::IsLive(ball) && ball->motion == ATetrisBall::Docking) return;
-  }
+  const ATetrisBall* first = balls.front();
+  if (OGraph::IsLive(first) && first->motion != ATetrisBall::Idle) return;
   game->figureLanded = true;
   for (ATetrisBall* ball : balls) ReSnap(ball);
   balls.clear();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <vector>
 
+#include "RandomPlayFixture.h"
 #include "TriadFixture.h"
 
 namespace {
@@ -375,6 +377,29 @@ TEST_F(TriadFigure, ABallThatFindsNoFreeCellBurstsAndTheBoardKeepsItsBalls) {
   f->ReSnap(loose);
   EXPECT_FALSE(OGraph::IsLive(loose));
   EXPECT_EQ(game->cells[0], first);
+}
+
+// The random keys of the square figures, played on the hexagonal board with the triangle.
+class TriadRandomPlay : public RandomPlay {
+ protected:
+  AGameTetris* MakeGame() override { return new AGameTetrisTriad; }
+  void StartPlayFigure(bool, int c1, int c2, int c3) override {
+    game->figure = std::make_unique<ATetrisFigureTriad>();
+    startResult = game->figure->Start(game, 0, 0, false, c1, c2, c3);
+  }
+  int CellOf(double x, double y) override {
+    const int cell = game->CellAt(x, y);
+    return cell >= 0 && cell < AGameTetris::CellCount ? cell : AGameTetris::NoCell;
+  }
+};
+
+TEST_F(TriadRandomPlay, EveryBallStaysInExactlyOnePlace) {
+  previewX = 620;
+  previewY = 378;
+  game->previewFigure = std::make_unique<ATetrisFigureTriad>();
+  const int figures = Play(false, 6000);
+  EXPECT_GT(figures, 30);
+  RecordProperty("triadFigures", figures);
 }
 
 }  // namespace
