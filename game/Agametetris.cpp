@@ -20,11 +20,3 @@ bool AGameTetris::DestroyScene() {
   explosionQueue.clear();
   return result;
 }
-
-void AGameTetris::Tick(uint32_t now) {
-  if (Failed) return;
-  if (!PauseMode) PlayStep();
-  AGameWindow::Tick(now);
-}
-
-void AGameTetris::OnCommand(OControl*, uint16_t) {}

@@ -5,6 +5,13 @@
 // (AgametetrisBoard.cpp), the group search (AgametetrisMatch.cpp), the resolution cycle and
 // explosions (AgametetrisResolve.cpp), and the colour check (AgametetrisColours.cpp). Everything
 // runs tick by tick inside the window's Tick, so a test can drive it without a display.
+//
+// The game flow is split the same way: starting, restarting and ending a game
+// (AgametetrisFlow.cpp), the game step of each tick (AgametetrisTick.cpp) and the steps an
+// observer watches (AgametetrisWatch.cpp), the keys and the work handed to the UI thread
+// (AgametetrisKeys.cpp), button commands (AgametetrisCommands.cpp), the windows the game opens
+// (AgametetrisScreens.cpp), its files (AgametetrisSaved.cpp) and making a game window
+// (AgametetrisOpen.cpp).
 
 #include <array>
 #include <cstdint>
@@ -14,6 +21,7 @@
 
 #include "game/Agamewindow.h"
 
+class AGameEvents;
 class ATetrisBall;
 class ATetrisFigure;
 
@@ -46,6 +54,32 @@ class AGameTetris : public AGameWindow {
     int y = 0;
   };
 
+  // Game types and skill levels.
+  static constexpr int Column = 0;
+  static constexpr int Deuce = 1;
+  static constexpr int Triad = 2;
+  static constexpr int Novice = 0;
+  static constexpr int Expert = 1;
+  static constexpr int Master = 2;
+
+  // The four game keys, by action, and their defaults (the arrow keys).
+  enum KeyAction { KeyLeft, KeyRight, KeyRotate, KeyFast };
+  static constexpr std::array<int, 4> DefaultKeys = {37, 39, 40, 38};
+
+  // The windows the game opens over itself.
+  enum class Screen {
+    Help,
+    Menu,
+    Options,
+    Scores,
+    Result,
+    QuitQuestion,
+    SwitchQuestion,
+    NewGameQuestion
+  };
+
+  enum class OpenFailure { None, NotCreated, ClipsMissing };
+
   AGameTetris();
 
  protected:
@@ -54,8 +88,15 @@ class AGameTetris : public AGameWindow {
  public:
   // ---- Overrides -------------------------------------------------------------------------
   bool DestroyScene() override;
+  // The game step (unless paused), then the window's own tick.
   void Tick(uint32_t now) override;
-  // The side panel's buttons are not built yet, so no command reaches the game.
+  // Pending work handed over by the frame thread, then the game keys.
+  void OnKeyDown(int key, int32_t x, int32_t y) override;
+  // Asks whether to quit; the window closes only once the game has been saved.
+  void OnClose(bool& allow) override;
+  // A new game in the same window.
+  void Restart() override;
+  // Runs on the frame thread: sets flags, stores a deferred action, posts the wake-up.
   void OnCommand(OControl* sender, uint16_t code) override;
 
   // ---- Slots added by AGameTetris, in slot order -----------------------------------------
@@ -106,6 +147,42 @@ class AGameTetris : public AGameWindow {
   // resolution, the resolution step and the explosion step.
   void PlayStep();
 
+  // ---- Game flow (AgametetrisFlow.cpp, AgametetrisOpen.cpp) -------------------------------
+  // Called once after construction: the board view, the keys, the scene, then a saved game or
+  // a new one. False when the scene could not be opened.
+  bool StartGame(std::unique_ptr<ATetrisFigure> figure, std::unique_ptr<ATetrisFigure> preview,
+                 int type);
+  void ResetGame();
+  void NewGame();
+  void NextFigure();
+  // Ends the game: every ball left explodes, or with an empty board the result is asked for.
+  void EndGame();
+  // 1000 shuffling swaps of random entries.
+  static void ShuffleQueue(std::deque<int>& queue);
+  // Shuffles each row of ten entries of a list laid out row by row.
+  static void ShuffleRows(std::vector<int>& list);
+  // Ticks per second of a speed setting.
+  static int32_t SpeedRate(int setting);
+  // The figure class of a game type (null for a type without one).
+  static std::unique_ptr<ATetrisFigure> MakeFigure(int type);
+  // The creation parameters of a game window.
+  static void SetCreationParameters();
+  // Region, title, placement and GameCode of a constructed game window, then StartGame.
+  bool BeginGame(int type);
+  // Constructs and starts a game window as the start-up loop does; null on failure.
+  static AGameTetris* OpenGame(int type, OpenFailure& failure);
+
+  // ---- Files (AgametetrisSaved.cpp) ------------------------------------------------------
+  void SaveGame();
+  bool LoadGame();
+  void LoadKeys();
+  void SaveKeys();
+
+  // Top10 category of this game: game code * 10 + skill level + 1.
+  int TopCategory() const;
+  // The colours in play, slot by slot.
+  std::vector<int> ColoursInPlay() const;
+
   // ---- Fields, in declared order ---------------------------------------------------------
   std::array<ATetrisBall*, CellCount> cells{};
   std::array<ATetrisBall*, ColourCount> colourSlots{};
@@ -129,8 +206,29 @@ class AGameTetris : public AGameWindow {
   std::vector<int> pushList;
   int gameOverStage = 0;
   bool endShown = false;
+  // Flow fields, in the order of their table.
+  int gameType = Column;
+  int initialRows = 4;
+  bool initialFill = false;
+  std::deque<int> newBallCells;
+  std::deque<int> newBallColours;
+  int newBallDelay = 0;
+  int lastPushY = 0;
+  uint32_t lastWinkTime = 0;
+  bool savePending = false;
+  bool closeAllowed = false;
+  // The keys belong to the window: set once here, loaded from the key file, kept by Restart.
+  std::array<int, 4> keys = DefaultKeys;
+  // One-shot marks: the result is shown once per game end, the skill question once per change.
+  bool resultAsked = false;
+  bool skillQuestionAsked = false;
+  int endReason = 0;
+  // Told what happens in the game, when set.
+  AGameEvents* events = nullptr;
 
  protected:
+  // Opens one of the windows the game opens over itself (AgametetrisScreens.cpp).
+  virtual void OpenScreen(Screen screen);
   // The rest state of a ball during a resolution, and whether a ball takes it.
   virtual uint8_t RestMotion() const;
   // Every board ball that is not Appearing (or every one) to its rest state.
@@ -145,4 +243,36 @@ class AGameTetris : public AGameWindow {
   void AdvanceEndSequence();
   bool ColourPresent(int colour, const std::array<int, 3>& previewColours) const;
   void RemoveColourSlot(int slot);
+
+  // Game step (AgametetrisTick.cpp, AgametetrisWatch.cpp).
+  bool GameStep(uint32_t now);
+  void StepFigure();
+  void WinkStep(uint32_t now);
+  bool GameStepLoop();
+  void ResolveWatched();
+  void ExplodeWatched();
+  bool KeyHeldDown(int key) const;
+  void SteerFigure();
+  void PushOneBall();
+  bool LinesStep();
+  void PlanLinePush();
+  bool PlaceNewBalls();
+  void PlaceNewBall(int cell, int slot);
+  bool BoardQuiet() const;
+  bool NextFigureOrLeave();
+  void BeginLeave();
+  // UI-thread work (AgametetrisKeys.cpp).
+  void ShowResultOnce();
+  void AnswerLeaveRequest();
+  void AskSkillChangeOnce();
+  void FinishLeave();
+  void GameKey(int key);
+  // Commands and their deferred actions (AgametetrisCommands.cpp, AgametetrisScreens.cpp).
+  void NewGameCommand();
+  void OpenHelpScreen();
+  void OpenMenuScreen();
+  void OpenOptionsScreen();
+  void OpenScoresScreen();
+  void OpenNewGameScreen();
+  void RestartNow();
 };

@@ -1,0 +1,70 @@
+// Making a game window the way the start-up loop does: the creation parameters, the window with
+// its rounded region, and the game started with the two figures of its type.
+#include <mutex>
+
+#include "app/Globals.h"
+#include "engine/EngineGlobals.h"
+#include "engine/platform/Platform.h"
+#include "game/Agametetris.h"
+#include "game/Atetrisfigurecolumn.h"
+#include "game/Atetrisfiguredeuce.h"
+
+namespace {
+
+constexpr uint32_t GameBackground = 0x00FFCCCC;  // red 204, green 204, blue 255
+constexpr int32_t FramelessStyle = 3;
+constexpr int RegionLeft = 240;
+constexpr int Corner = 30;
+
+}  // namespace
+
+std::unique_ptr<ATetrisFigure> AGameTetris::MakeFigure(int type) {
+  switch (type) {
+    case Column:
+      return std::make_unique<ATetrisFigureColumn>();
+    case Deuce:
+      return std::make_unique<ATetrisFigureDeuce>();
+    default:
+      return nullptr;
+  }
+}
+
+void AGameTetris::SetCreationParameters() {
+  std::lock_guard lock(EngineLock);
+  NextBackground = GameBackground;
+  NextStyle = FramelessStyle;
+  NextWidth = Width;
+  NextHeight = Height;
+}
+
+bool AGameTetris::BeginGame(int type) {
+  std::lock_guard lock(EngineLock);
+  plat::SetWindowRoundRegion(Handle, {RegionLeft, 0, Width, Height}, Corner, Corner);
+  SetTitle("Morvane");
+  QuitOnClose = false;
+  CentreOnScreen(RegionLeft);
+  GameCode = static_cast<int8_t>(type + 4);
+  return StartGame(MakeFigure(type), MakeFigure(type), type);
+}
+
+AGameTetris* AGameTetris::OpenGame(int type, OpenFailure& failure) {
+  std::lock_guard lock(EngineLock);
+  failure = OpenFailure::None;
+  if (MakeFigure(type) == nullptr) {
+    failure = OpenFailure::NotCreated;
+    return nullptr;
+  }
+  SetCreationParameters();
+  auto* game = new AGameTetris;
+  if (game->Failed) {
+    game->Close();
+    failure = OpenFailure::NotCreated;
+    return nullptr;
+  }
+  if (!game->BeginGame(type)) {
+    game->Close();
+    failure = OpenFailure::ClipsMissing;
+    return nullptr;
+  }
+  return game;
+}

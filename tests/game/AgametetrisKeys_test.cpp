@@ -1,0 +1,281 @@
+// What the game does on the UI thread: the leave questions and the save on the way out, the
+// result and the skill question once each, the pause behind every window it opens, and a close
+// that waits for the save.
+#include "GameWindowFixture.h"
+#include "controls/Obutton.h"
+#include "controls/Ocontrol.h"
+#include "engine/platform/Messages.h"
+#include "engine/platform/VirtualKeys.h"
+
+namespace {
+
+using Screen = AGameTetris::Screen;
+
+struct LeaveCase {
+  bool quit;  // the window's close, else a switch of game type from the menu
+  int score;
+  bool saving;
+  std::vector<Screen> asked;  // the question, or none when the game leaves at once
+};
+
+class LeaveFlow : public GameWindowTest, public ::testing::WithParamInterface<LeaveCase> {
+ protected:
+  void RequestLeave(bool quit) {
+    if (quit) {
+      headless::RequestClose(game->Handle);
+      headless::DrainMessages();
+      return;
+    }
+    // The menu opened over the game: it sets the request and the next screen, lifts the pause
+    // and wakes the game.
+    game->leaveRequested = true;
+    NextScreen = ScreenDeuceGame;
+    game->PauseMode = false;
+    game->PostWakeUp();
+    headless::DrainMessages();
+  }
+};
+
+TEST_P(LeaveFlow, AsksOnceSavesOnceAndHandsTheWindowBackOnce) {
+  const LeaveCase c = GetParam();
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  game->score = c.score;
+  SaveGameOn = c.saving;
+  RequestLeave(c.quit);
+  ASSERT_TRUE(IsLiveWindow(game)) << "a close request only asks";
+  EXPECT_EQ(game->opened, c.asked);
+  const bool asked = !c.asked.empty();
+  EXPECT_EQ(game->PauseMode, asked) << "the question is asked over a paused game";
+  EXPECT_FALSE(game->leaveRequested);
+
+  if (asked) {
+    // "no": the question lifts the pause and closes. Keys and wake-ups ask nothing more.
+    game->PauseMode = false;
+    headless::PressKey(plat::VK_LEFT);
+    game->PostWakeUp();
+    headless::DrainMessages();
+    Tick(20);
+    EXPECT_EQ(game->opened, c.asked);
+    EXPECT_EQ(ScreenToClose, nullptr);
+    // Asked again, then "yes".
+    RequestLeave(c.quit);
+    ASSERT_EQ(game->opened.size(), 2u);
+    game->leaveConfirmed = true;
+    game->PauseMode = false;
+  }
+  ASSERT_TRUE(TickUntil([&] { return ScreenToClose != nullptr; }));
+  EXPECT_EQ(ScreenToClose, game);
+  EXPECT_TRUE(game->closeAllowed);
+  EXPECT_EQ(NextScreen, c.quit ? ScreenQuit : ScreenDeuceGame);
+  EXPECT_EQ(GameCode, c.score == 0 ? -1 : 4);
+  // Handed back once: the save's wake-up asks no second question.
+  ScreenToClose = nullptr;
+  Tick(30);
+  EXPECT_EQ(ScreenToClose, nullptr);
+  EXPECT_EQ(game->opened.size(), asked ? 2u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitOrSwitch, LeaveFlow,
+                         ::testing::Values(LeaveCase{true, 0, false, {Screen::QuitQuestion}},
+                                           LeaveCase{true, 0, true, {Screen::QuitQuestion}},
+                                           LeaveCase{true, 120, false, {Screen::QuitQuestion}},
+                                           LeaveCase{true, 120, true, {Screen::QuitQuestion}},
+                                           LeaveCase{false, 0, false, {}},
+                                           LeaveCase{false, 0, true, {}},
+                                           LeaveCase{false, 120, false, {Screen::SwitchQuestion}},
+                                           LeaveCase{false, 120, true, {}}));
+
+using UiThread = GameWindowTest;
+
+TEST_F(UiThread, CloseArrivingBeforeTheSaveWaitsForIt) {
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  game->leaveConfirmed = true;
+  // The pass that finds the quiet board hands the save to the UI thread...
+  headless::SetTime(plat::TimeMs() + 20);
+  headless::RunFramePass();
+  EXPECT_TRUE(game->savePending);
+  EXPECT_FALSE(game->closeAllowed);
+  // ...and a close that comes before the wake-up (the window manager, a SIGTERM) must wait.
+  plat::SendMessage(game->Handle, plat::WM_CLOSE, 0, 0);
+  ASSERT_TRUE(IsLiveWindow(game));
+  EXPECT_EQ(NextScreen, ScreenQuit);
+  headless::DrainMessages();
+  EXPECT_FALSE(game->savePending);
+  EXPECT_TRUE(game->closeAllowed);
+  EXPECT_EQ(ScreenToClose, game);
+  EXPECT_TRUE(game->opened.empty()) << "a leave under way asks nothing";
+  plat::SendMessage(game->Handle, plat::WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsLiveWindow(game));
+  game = nullptr;
+  ScreenToClose = nullptr;
+}
+
+struct ResultCase {
+  int score;
+  std::vector<Screen> opened;
+  bool restarted;
+};
+
+class ResultOnce : public GameWindowTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(ResultOnce, OneResultPerGameEndWhateverWakeUpsFollow) {
+  const ResultCase c = GetParam();
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  game->figure->ClearBalls();
+  game->score = c.score;
+  game->gameOverStage = 1;
+  game->EndGame();
+  // The fifth explosion posts a wake-up; a click and two more wake-ups wait in the queue too.
+  for (int i = 0; i < 200 && !game->endShown; ++i) {
+    headless::SetTime(plat::TimeMs() + 20);
+    headless::RunFramePass();
+  }
+  ASSERT_TRUE(game->endShown);
+  headless::Click(game->Handle, 300, 300);
+  game->PostWakeUp();
+  game->PostWakeUp();
+  headless::DrainMessages();
+  Tick(600);
+  EXPECT_EQ(game->opened, c.opened);
+  EXPECT_EQ(game->gameOverStage == 0, c.restarted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, ResultOnce,
+                         ::testing::Values(ResultCase{0, {}, true},
+                                           ResultCase{240, {Screen::Result}, false}));
+
+// Every window the game opens over itself finds the game paused: nothing flies or falls while
+// the player reads.
+enum class Opener { SwitchQuestion, SkillQuestion, HelpKey };
+
+struct PauseCase {
+  Opener opener;
+  Screen screen;
+};
+
+class PausedBehind : public GameWindowTest, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PausedBehind, GameStandsStillBehindTheWindow) {
+  const PauseCase c = GetParam();
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  game->score = 90;
+  game->figure->FastMove();
+  Tick(3);
+  ASSERT_TRUE(game->figure->flying);
+  switch (c.opener) {
+    case Opener::SwitchQuestion:
+      game->leaveRequested = true;
+      NextScreen = ScreenColumnGame;
+      game->PostWakeUp();
+      break;
+    case Opener::SkillQuestion:
+      game->skillLevel = AGameTetris::Master;
+      game->skillToRestore = AGameTetris::Novice + 1;
+      game->PostWakeUp();
+      break;
+    case Opener::HelpKey:
+      headless::PressKey(plat::VK_F1);
+      break;
+  }
+  headless::DrainMessages();
+  EXPECT_EQ(game->opened, std::vector<Screen>{c.screen});
+  EXPECT_TRUE(game->PauseMode);
+  const double y = game->figure->y;
+  Tick(40);
+  EXPECT_EQ(game->figure->y, y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PausedBehind,
+    ::testing::Values(PauseCase{Opener::SwitchQuestion, Screen::SwitchQuestion},
+                      PauseCase{Opener::SkillQuestion, Screen::NewGameQuestion},
+                      PauseCase{Opener::HelpKey, Screen::Help}));
+
+TEST_F(UiThread, SkillQuestionIsAskedOncePerChange) {
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  game->skillLevel = AGameTetris::Expert;
+  game->skillToRestore = AGameTetris::Novice + 1;
+  game->PostWakeUp();
+  game->PostWakeUp();
+  headless::DrainMessages();
+  EXPECT_EQ(game->opened, std::vector<Screen>{Screen::NewGameQuestion});
+  // "no": the old level comes back and the pause is lifted.
+  game->skillLevel = game->skillToRestore - 1;
+  game->skillToRestore = 0;
+  game->PauseMode = false;
+  Tick();
+  // A later change asks again.
+  game->skillToRestore = game->skillLevel + 1;
+  game->skillLevel = AGameTetris::Master;
+  game->PostWakeUp();
+  headless::DrainMessages();
+  EXPECT_EQ(game->opened, (std::vector<Screen>{Screen::NewGameQuestion, Screen::NewGameQuestion}));
+}
+
+// The buttons' commands: which window each asks for, always later, on the UI thread.
+struct CommandCase {
+  AGameWindow::ButtonId button;
+  std::vector<Screen> opened;
+  bool paused;
+};
+
+class ButtonCommand : public GameWindowTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(ButtonCommand, OpensItsWindowOnTheNextWakeUp) {
+  const CommandCase c = GetParam();
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  game->score = 30;
+  game->OnCommand(game->buttons[c.button], NotifyClick);
+  EXPECT_TRUE(game->opened.empty()) << "nothing opens inside the command";
+  EXPECT_EQ(game->PauseMode, c.paused);
+  headless::DrainMessages();
+  EXPECT_EQ(game->opened, c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ButtonCommand,
+    ::testing::Values(CommandCase{AGameWindow::HelpButton, {Screen::Help}, true},
+                      CommandCase{AGameWindow::MenuButton, {Screen::Menu}, true},
+                      CommandCase{AGameWindow::OptionsButton, {Screen::Options}, true},
+                      CommandCase{AGameWindow::ScoresButton, {Screen::Scores}, true},
+                      CommandCase{AGameWindow::NewGameButton, {Screen::NewGameQuestion}, true},
+                      CommandCase{AGameWindow::CloseButton, {Screen::QuitQuestion}, true},
+                      CommandCase{AGameWindow::WebButton, {}, false}));
+
+TEST_F(UiThread, WebButtonOpensTheMakersPageLater) {
+  Open(AGameTetris::Column);
+  game->OnCommand(game->buttons[AGameWindow::WebButton], NotifyClick);
+  EXPECT_TRUE(headless::UrlsOpened().empty());
+  headless::DrainMessages();
+  EXPECT_EQ(headless::UrlsOpened().size(), 1u);
+}
+
+TEST_F(UiThread, PauseKeyTogglesAndGameKeysSteer) {
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  headless::PressKey('P');
+  headless::DrainMessages();
+  EXPECT_TRUE(game->PauseMode);
+  headless::PressKey(plat::VK_PAUSE);
+  headless::DrainMessages();
+  EXPECT_FALSE(game->PauseMode);
+  // Rotate on Novice turns the colours and leaves the figure waiting; fast move launches it.
+  std::vector<int> before;
+  for (const ATetrisBall* ball : game->figure->balls) before.push_back(ball->colour);
+  headless::PressKey(plat::VK_DOWN);
+  headless::DrainMessages();
+  EXPECT_EQ(game->figure->balls[0]->colour, before[1]);
+  EXPECT_FALSE(game->figure->flying);
+  headless::PressKey(plat::VK_UP);
+  headless::DrainMessages();
+  EXPECT_TRUE(game->figure->flying);
+  EXPECT_DOUBLE_EQ(game->figure->speed, 9.1);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The playing tool's engine: seeded games in virtual time, recorded line for line, steered by a
+// key file or the bot, and pictures of the game window at scale 1.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/Agametetris.h"
+#include "game/Atetrisfigure.h"
+#include "support/GoldenImage.h"
+#include "tools/playtool/PlaySession.h"
+
+namespace {
+
+using playtool::KeyEvent;
+using playtool::PlayOptions;
+using playtool::PlaySession;
+
+PlayOptions Options(int type, uint32_t seed, int speed, int skill) {
+  PlayOptions options;
+  options.type = type;
+  options.seed = seed;
+  options.speed = speed;
+  options.skill = skill;
+  return options;
+}
+
+std::vector<std::string> Play(const PlayOptions& options) {
+  PlaySession session(options);
+  std::string error;
+  EXPECT_TRUE(session.Start(error)) << error;
+  session.Run();
+  return session.Log().lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& part) {
+  for (const std::string& line : lines) {
+    if (line.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A Master game left alone: every figure flies up column 5 at once, misses push lines in, and
+// the column reaches the start cells.
+struct SeededCase {
+  int type;
+  uint32_t seed;
+};
+
+class SeededGame : public ::testing::TestWithParam<SeededCase> {};
+
+TEST_P(SeededGame, PlaysToItsEndTheSameWayTwice) {
+  const SeededCase c = GetParam();
+  const PlayOptions options = Options(c.type, c.seed, 4, AGameTetris::Master);
+  const std::vector<std::string> first = Play(options);
+  const std::vector<std::string> second = Play(options);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+  EXPECT_TRUE(Has(first, "\"event\":\"figure\""));
+  EXPECT_TRUE(Has(first, "\"event\":\"landing\""));
+  EXPECT_TRUE(Has(first, "\"event\":\"lines\""));
+  EXPECT_TRUE(Has(first, "\"event\":\"end\",\"reason\":\"no_room\""));
+  EXPECT_NE(first.back().find("\"event\":\"result\",\"ended\":true"), std::string::npos)
+      << first.back();
+  // Another seed plays another game.
+  PlayOptions other = options;
+  other.seed = c.seed + 1;
+  EXPECT_NE(Play(other), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SeededGame,
+                         ::testing::Values(SeededCase{AGameTetris::Column, 3},
+                                           SeededCase{AGameTetris::Deuce, 3}));
+
+TEST(BotGame, ScoresAndIsTheSameTwice) {
+  PlayOptions options = Options(AGameTetris::Column, 7, 4, AGameTetris::Novice);
+  options.bot = true;
+  options.ticks = 2500;
+  const std::vector<std::string> first = Play(options);
+  EXPECT_EQ(first, Play(options));
+  EXPECT_TRUE(Has(first, "\"event\":\"explosion\""));
+  EXPECT_NE(first.back().find("\"ended\":false"), std::string::npos);
+  EXPECT_EQ(first.back().find("\"score\":0,"), std::string::npos) << first.back();
+}
+
+TEST(KeyFile, FastMoveAndHeldLeftKeySteerTheFigure) {
+  // The first figure starts after the fill; at speed 1 it waits from about tick 75.
+  std::istringstream file(
+      "# steer the first figure two columns left, then up\n"
+      "100 left down\n"
+      "118 left up\n"
+      "140 fast down\n"
+      "141 fast up\n");
+  std::string error;
+  PlayOptions options = Options(AGameTetris::Column, 5, 1, AGameTetris::Novice);
+  options.keys = *playtool::ParseKeyScript(file, AGameTetris::DefaultKeys, error);
+  options.ticks = 400;
+  const std::vector<std::string> lines = Play(options);
+  // Held for 18 ticks at 3.01 pixels a tick the figure slides on into a second column; it
+  // flies up column 3 and stops under the fill (rows 0 to 3) in rows 4 to 6.
+  EXPECT_TRUE(Has(lines, "\"event\":\"landing\",\"cells\":[43,53,63]")) << lines[1];
+}
+
+struct ScriptCase {
+  std::string text;
+  bool valid;
+  std::vector<KeyEvent> events;
+};
+
+class KeyScript : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(KeyScript, ParsesTickKeyAndState) {
+  const ScriptCase c = GetParam();
+  std::istringstream in(c.text);
+  std::string error;
+  const auto events = playtool::ParseKeyScript(in, {65, 68, 83, 87}, error);
+  ASSERT_EQ(events.has_value(), c.valid) << error;
+  if (c.valid) {
+    EXPECT_EQ(*events, c.events);
+  } else {
+    EXPECT_NE(error.find("line"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, KeyScript,
+    ::testing::Values(ScriptCase{"5 left down\n9 left up\n", true, {{5, 65, true}, {9, 65, false}}},
+                      ScriptCase{"3 right down\n1 rotate down\n2 fast up\n",
+                                 true,
+                                 {{1, 83, true}, {2, 87, false}, {3, 68, true}}},
+                      ScriptCase{"# a comment\n\n7 P down\n8 pause up\n9 112 down\n",
+                                 true,
+                                 {{7, 'P', true}, {8, 'P', false}, {9, 112, true}}},
+                      ScriptCase{"5 left sideways\n", false, {}},
+                      ScriptCase{"-5 left down\n", false, {}},
+                      ScriptCase{"5 jump down\n", false, {}},
+                      ScriptCase{"5 left down now\n", false, {}}, ScriptCase{"5 left\n", false, {}},
+                      ScriptCase{"5 300 down\n", false, {}}));
+
+// Pictures of the game window at scale 1.
+class GameGolden : public ::testing::Test {
+ protected:
+  // The picture a full repaint shows: the whole scene composed back to front.
+  static void Expect(PlaySession& session, const std::string& name) {
+    session.Game()->Redraw(true);
+    ExpectMatchesGolden(session.Game()->FrameBuffer, "tests/tools/golden/" + name, 8, 0.002);
+  }
+};
+
+TEST_F(GameGolden, NewColumnGame) {
+  PlaySession session(Options(AGameTetris::Column, 1, 1, AGameTetris::Novice));
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+  // The fill, the first figure and the level's letters have settled after five seconds.
+  for (int i = 0; i < 300; ++i) session.Step();
+  ASSERT_EQ(session.Game()->figure->balls.size(), 3u);
+  Expect(session, "column_new.png");
+}
+
+TEST_F(GameGolden, DeuceGameInFlight) {
+  PlayOptions options = Options(AGameTetris::Deuce, 2, 4, AGameTetris::Expert);
+  options.bot = true;
+  PlaySession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+  bool inFlight = false;
+  while (!inFlight && session.Step()) {
+    const ATetrisFigure& figure = *session.Game()->figure;
+    inFlight = session.Tick() > 3000 && figure.flying && figure.y < 400;
+  }
+  ASSERT_TRUE(inFlight);
+  EXPECT_GT(session.Game()->score, 0);
+  Expect(session, "deuce_flight.png");
+}
+
+TEST_F(GameGolden, EndSequence) {
+  PlaySession session(Options(AGameTetris::Column, 3, 4, AGameTetris::Master));
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+  std::size_t queued = 0;
+  while (session.Step()) {
+    const AGameTetris& game = *session.Game();
+    if (game.gameOverStage == 0) continue;
+    if (queued == 0) queued = game.explosionQueue.size();
+    if (game.explosionQueue.size() + 6 <= queued) break;
+  }
+  ASSERT_GT(session.Game()->gameOverStage, 0);
+  Expect(session, "end_sequence.png");
+}
+
+}  // namespace
