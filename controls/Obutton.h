@@ -45,13 +45,15 @@ class OButton : public OControl {
   OClip* PressedClip = nullptr;
   OGroup* Caption = nullptr;
 
- private:
-  void BuildStateClips(const std::string& clipFile, int normalFrame, int hoverFrame,
-                       int pressedFrame);
-  void BuildCaption(const std::string& caption);
+ protected:
   // The caption's text object, or null.
   OText* CaptionText() const;
   // Takes the first four children as the members, as a clone's copied children stand.
   void TakeMembers();
+
+ private:
+  void BuildStateClips(const std::string& clipFile, int normalFrame, int hoverFrame,
+                       int pressedFrame);
+  void BuildCaption(const std::string& caption);
   OClip* PickStateClip() const;
 };

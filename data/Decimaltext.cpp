@@ -1,5 +1,6 @@
 #include "data/Decimaltext.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 
@@ -27,4 +28,18 @@ int32_t ReadDecimal(std::string_view text) {
   }
   if (negative) return static_cast<int32_t>(-value);
   return static_cast<int32_t>(value == kLimit ? kLimit - 1 : value);
+}
+
+std::optional<int32_t> TabFields::Next() {
+  if (pos_ >= text_.size()) return std::nullopt;
+  const size_t end = std::min(text_.find('\t', pos_), text_.size());
+  const std::string_view field = text_.substr(pos_, end - pos_);
+  pos_ = end + 1;
+  if (field.empty()) return std::nullopt;
+  return ReadDecimal(field);
+}
+
+void AppendField(std::string& text, int32_t value) {
+  text += std::to_string(value);
+  text += '\t';
 }

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "app/Random.h"
 #include "game/Agametetris.h"
 #include "game/Atetrisball.h"

@@ -65,15 +65,19 @@ constexpr std::array<ViewPiece, 11> kView = {{
 }};
 
 OClip* ViewTemplate(Table table, int number) {
+  OClip* tmpl = nullptr;
   switch (table) {
     case Table::Common:
-      return CommonClips[number];
+      tmpl = CommonClips[number];
+      break;
     case Table::MainWindow:
-      return MainWindowClips[number];
+      tmpl = MainWindowClips[number];
+      break;
     case Table::GameWindow:
-      return GameWindowClips[number];
+      tmpl = GameWindowClips[number];
+      break;
   }
-  return nullptr;
+  return tmpl;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "game/Atetrisfigure.h"
 
-#include <cmath>
-
 #include "app/Templates.h"
 #include "engine/EngineGlobals.h"
 #include "game/Agametetris.h"

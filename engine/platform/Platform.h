@@ -206,8 +206,8 @@ bool PlaySoundData(const std::vector<uint8_t>& wav);
 bool PlaySoundFile(const std::string& path);
 // Opens an address in the user's browser. True when the request was handed on.
 bool OpenUrl(const std::string& url);
-// Clipboard as single-byte text.
-void SetClipboardText(const std::string& text);
+// Clipboard as single-byte text. Setting reports whether the text reached the clipboard.
+bool SetClipboardText(const std::string& text);
 std::string GetClipboardText();
 // A message box with the text, the caption and an OK button; returns when it is closed.
 void MessageBox(const std::string& text, const std::string& caption);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "NotifyWindow.h"
+#include "InputWindow.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Owindow.h"
 #include "engine/platform/headless/Headless.h"
@@ -105,19 +105,12 @@ TEST(ButtonFile, UnreadableFileGivesAWorkingSixtyByThirtyButton) {
   button->Destroy();
 }
 
-class ButtonInput : public ::testing::Test {
+class ButtonInput : public InputWindowTest {
  protected:
   void SetUp() override {
-    testsupport::FreshEngine();
-    testsupport::SetNextWindow(300, 200, 0x00FFFFFF);
-    window = new NotifyWindow;
-    ASSERT_FALSE(window->Failed);
-    window->Open();
-    plat::SetActiveWindow(window->Handle);
+    InputWindowTest::SetUp();
     path = WriteClip(6);
   }
-
-  void TearDown() override { testsupport::CloseAllWindows(); }
 
   OButton* AddButton(double x, double y, bool focusable) {
     auto* button = new OButton("", path, 0, 1, 4, focusable);
@@ -126,29 +119,9 @@ class ButtonInput : public ::testing::Test {
     return button;
   }
 
-  void Move(int x, int y) {
-    headless::MouseMove(window->Handle, x, y);
-    headless::DrainMessages();
-  }
-  void Down(int x, int y) {
-    headless::MouseDown(window->Handle, 1, x, y);
-    headless::DrainMessages();
-  }
-  void Up(int x, int y) {
-    headless::MouseUp(window->Handle, 1, x, y);
-    headless::DrainMessages();
-  }
-  void Enter() {
-    headless::PressKey(13);
-    headless::ReleaseKey(13);
-    headless::DrainMessages();
-  }
-  bool Clicked() const {
-    return std::find(window->Codes.begin(), window->Codes.end(), NotifyClick) !=
-           window->Codes.end();
-  }
+  void Enter() { Key(plat::VK_RETURN); }
+  bool Clicked() const { return Count(NotifyClick) > 0; }
 
-  NotifyWindow* window = nullptr;
   std::string path;
 };
 

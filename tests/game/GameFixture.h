@@ -102,11 +102,15 @@ class GameTest : public ::testing::Test {
     for (ATetrisBall* ball : game->BoardBalls()) ball->motion = motion;
   }
 
+  // One tick of the rules alone (the figure's step, resolution, explosions), then the window's
+  // scene. The game flow around them (new balls, line pushes, the next figure, the end) is left
+  // out, so that a test sets up exactly the board it checks.
   void Tick(int count = 1) {
     for (int i = 0; i < count; ++i) {
       now += TickMs;
       headless::SetTime(now);
-      game->Tick(now);
+      if (!game->PauseMode) game->PlayStep();
+      game->AGameWindow::Tick(now);
     }
   }
 

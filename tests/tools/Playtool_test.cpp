@@ -1,7 +1,11 @@
 // The playing tool's engine: seeded games in virtual time, recorded line for line, steered by a
 // key file or the bot, and pictures of the game window at scale 1.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +13,7 @@
 #include "game/Agametetris.h"
 #include "game/Atetrisfigure.h"
 #include "support/GoldenImage.h"
+#include "tools/playtool/Options.h"
 #include "tools/playtool/PlaySession.h"
 
 namespace {
@@ -187,6 +192,58 @@ TEST_F(GameGolden, EndSequence) {
   }
   ASSERT_GT(session.Game()->gameOverStage, 0);
   Expect(session, "end_sequence.png");
+}
+
+}  // namespace
+
+namespace {
+
+struct CommandCase {
+  std::vector<std::string> args;
+  bool valid;
+};
+
+class CommandLine : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandLine, AcceptsTheOptionsInRange) {
+  std::string error;
+  const auto line = playtool::ParseCommandLine(GetParam().args, error);
+  EXPECT_EQ(line.has_value(), GetParam().valid) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLine,
+    ::testing::Values(
+        CommandCase{{"run", "--type", "deuce", "--seed", "9", "--speed", "4", "--skill", "2"},
+                    true},
+        CommandCase{{"bot", "--type", "column", "--ticks", "10", "--png", "/tmp", "--every", "5"},
+                    true},
+        CommandCase{{"walk", "--type", "column"}, false},
+        CommandCase{{"run", "--type", "triangle"}, false},
+        CommandCase{{"run", "--speed", "5"}, false}, CommandCase{{"run", "--skill", "-1"}, false},
+        CommandCase{{"run", "--seed"}, false}, CommandCase{{"run", "--ticks", "0"}, false},
+        CommandCase{{"bot", "--keys", "moves.txt"}, false}));
+
+TEST(PlaytoolProgram, PrintsJsonLinesAndWritesPictures) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("morvane-playtool-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string command = std::string("'") + MORVANE_BIN_DIR +
+                              "/playtool' run --type column --seed 3 --speed 4 --skill 2 "
+                              "--ticks 50 --png '" +
+                              folder.string() + "' --every 25 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  // Within 50 ticks the fill is under way; the one line is the result.
+  EXPECT_EQ(out.rfind("{\"tick\":50,\"event\":\"result\",\"ended\":false,", 0), 0u) << out;
+  EXPECT_TRUE(std::filesystem::exists(folder / "tick-000025.png"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "tick-000050.png"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

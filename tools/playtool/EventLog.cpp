@@ -33,7 +33,9 @@ std::string Field(const char* name, int value) {
 const char* ReasonName(int reason) {
   static constexpr std::array<const char*, 4> kNames = {"none", "pushed_out", "board_cleared",
                                                         "no_room"};
-  return reason >= 0 && reason < 4 ? kNames[reason] : "none";
+  const char* name = "none";
+  if (reason >= 0 && reason < static_cast<int>(kNames.size())) name = kNames[reason];
+  return name;
 }
 
 }  // namespace

@@ -109,6 +109,11 @@ std::vector<plat::HWND> ZOrder();
 // Overrides of system values for tests.
 void SetScreenSize(int w, int h);
 void SetExecutablePath(const std::string& path);
+// The next `count` windows are created as usual; every CreateWindow after them fails (returns
+// null) until Reset. A negative count never fails, as after Reset.
+void FailWindowsAfter(int count);
 void SetLocalDate(plat::Date date);
+// While refused, setting the clipboard fails (as when another program holds it open).
+void SetClipboardRefused(bool refused);
 
 }  // namespace headless

@@ -42,9 +42,11 @@ bool OpenUrl(const std::string& url) {
   return true;
 }
 
-void SetClipboardText(const std::string& text) {
+bool SetClipboardText(const std::string& text) {
   std::lock_guard lock(S().mutex);
+  if (S().clipboardRefused) return false;
   S().clipboard = text;
+  return true;
 }
 
 std::string GetClipboardText() {
@@ -102,9 +104,19 @@ void SetExecutablePath(const std::string& path) {
   S().executablePath = path;
 }
 
+void FailWindowsAfter(int count) {
+  std::lock_guard lock(S().mutex);
+  S().windowsBeforeFailure = count;
+}
+
 void SetLocalDate(plat::Date date) {
   std::lock_guard lock(S().mutex);
   S().date = date;
+}
+
+void SetClipboardRefused(bool refused) {
+  std::lock_guard lock(S().mutex);
+  S().clipboardRefused = refused;
 }
 
 }  // namespace headless

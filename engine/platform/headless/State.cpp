@@ -115,8 +115,10 @@ void Reset(uint32_t startMs) {
   s.urls.clear();
   s.messageBoxes.clear();
   s.clipboard.clear();
+  s.clipboardRefused = false;
   s.screenSize = {1280, 1024};
   s.executablePath.clear();
+  s.windowsBeforeFailure = -1;
   s.date.reset();
 }
 

@@ -71,8 +71,10 @@ struct State : plat::common::WindowState {
   std::vector<std::string> urls;
   std::vector<MessageBoxRecord> messageBoxes;
   std::string clipboard;
+  bool clipboardRefused = false;
   plat::Size screenSize{1280, 1024};
   std::string executablePath;
+  int windowsBeforeFailure = -1;  // negative: creation never fails
   std::optional<plat::Date> date;
 };
 

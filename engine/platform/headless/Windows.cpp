@@ -26,6 +26,8 @@ HWND CreateWindow(const WindowParams& params) {
   window->title = params.title;
   window->proc = params.proc;
   std::lock_guard lock(S().mutex);
+  if (S().windowsBeforeFailure == 0) return nullptr;
+  if (S().windowsBeforeFailure > 0) --S().windowsBeforeFailure;
   window->owner = Live(params.owner);
   headless::detail::SetClientSizeLocked(*window, params.clientWidth, params.clientHeight);
   HWND handle = window.get();

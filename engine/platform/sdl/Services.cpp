@@ -39,8 +39,8 @@ bool OpenUrl(const std::string& url) {
   return SDL_OpenURL(url.c_str()) == 0;
 }
 
-void SetClipboardText(const std::string& text) {
-  if (sdl::EnsureVideo()) SDL_SetClipboardText(common::Latin1ToUtf8(text).c_str());
+bool SetClipboardText(const std::string& text) {
+  return sdl::EnsureVideo() && SDL_SetClipboardText(common::Latin1ToUtf8(text).c_str()) == 0;
 }
 
 std::string GetClipboardText() {

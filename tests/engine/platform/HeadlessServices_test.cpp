@@ -111,8 +111,12 @@ TEST_F(ServicesTest, OnlyWebAddressesAreOpened) {
 }
 
 TEST_F(ServicesTest, ClipboardMessageBoxPathAndDate) {
-  SetClipboardText("Top10 \xE9");
+  EXPECT_TRUE(SetClipboardText("Top10 \xE9"));
   EXPECT_EQ(GetClipboardText(), "Top10 \xE9");
+  headless::SetClipboardRefused(true);
+  EXPECT_FALSE(SetClipboardText("lost"));
+  EXPECT_EQ(GetClipboardText(), "Top10 \xE9") << "a refused clipboard keeps what it held";
+  headless::SetClipboardRefused(false);
   MessageBox("Could not read clip", "Error");
   ASSERT_EQ(headless::MessageBoxes().size(), 1u);
   EXPECT_EQ(headless::MessageBoxes()[0].caption, "Error");

@@ -50,7 +50,7 @@ TEST(SdlKeyMapTest, KeysOfTheKeyNameTableAndTheGameHaveTheirCodes) {
 }
 
 TEST(SdlServicesTest, ClipboardKeepsSingleByteText) {
-  SetClipboardText("caf\xE9 10");
+  EXPECT_TRUE(SetClipboardText("caf\xE9 10"));
   EXPECT_EQ(GetClipboardText(), "caf\xE9 10");
 }
 

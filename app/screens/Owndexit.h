@@ -1,0 +1,35 @@
+#pragma once
+// OWndExit: the leave window. The game window opens it over itself with two question lines
+// ("QUIT THE" / "GAME ?" when the player closes the game, "START NEW" / "GAME ?" when another
+// game type was chosen in the middle of a scored game). Yes confirms the leaving, no cancels
+// it; the more-games button opens the maker's catalogue page and keeps the question open.
+
+#include <string>
+
+#include "app/screens/DeferredAction.h"
+#include "app/screens/QuestionLines.h"
+#include "engine/Okillwindowbutton.h"
+
+class OWndExit : public OKillWindowButton {
+ public:
+  static constexpr int Width = 340;
+  static constexpr int Height = 300;
+
+  OWndExit(OKillWindowButton* owner, std::string firstText, std::string secondText);
+
+ protected:
+  ~OWndExit() override = default;
+
+ public:
+  bool Open() override;
+  bool DestroyScene() override;
+  void OnKeyDown(int key, int32_t x, int32_t y) override;
+  void OnCommand(OControl* sender, uint16_t code) override;
+
+  QuestionLines Lines;
+  DeferredAction Deferred;
+
+ private:
+  std::string firstText_;
+  std::string secondText_;
+};
