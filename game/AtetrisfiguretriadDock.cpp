@@ -46,7 +46,9 @@ void ATetrisFigureTriad::Land() {
   AGameTetris* g = LiveGame();
   if (balls.empty() || docking || stuck || g == nullptr) return;
   PlaySoundEffect(SoundFigureLands);
+  // The figure has stopped: its balls glide on by themselves.
   docking = true;
+  flying = launchPending = false;
   const int shift = DockShift(*g, x, y, flipped);
   std::vector<int> taken;
   std::vector<ATetrisBall*> docked;

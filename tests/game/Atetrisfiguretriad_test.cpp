@@ -271,6 +271,7 @@ TEST_F(TriadFigure, AFigureFlownIntoTheTopEdgeDocksIntoRowsZeroAndOne) {
     // After 238 moves y = 524.9 - 2.1 * 238 = 25.1 < 13 + 11 + 2.1: the next tick lands it.
     EXPECT_EQ(ticks, 239) << c.name;
     EXPECT_NEAR(f->y, 25.1, 1e-6) << c.name;
+    EXPECT_FALSE(f->flying) << c.name << ": a docking figure has stopped";
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(balls[i]->motion, ATetrisBall::Docking) << c.name << " " << i;
       EXPECT_EQ(balls[i]->targetCell, c.docks[i]) << c.name << " " << i;
