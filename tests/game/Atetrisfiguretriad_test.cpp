@@ -263,11 +263,7 @@ TEST_F(TriadFigure, AFigureFlownIntoTheTopEdgeDocksIntoRowsZeroAndOne) {
     WaitAppeared();
     f->Launch();
     std::vector<ATetrisBall*> balls = f->balls;
-    int ticks = 0;
-    while (!f->docking && ticks < 1000) {
-      Tick();
-      ++ticks;
-    }
+    const int ticks = TickUntilDocking();
     // After 238 moves y = 524.9 - 2.1 * 238 = 25.1 < 13 + 11 + 2.1: the next tick lands it.
     EXPECT_EQ(ticks, 239) << c.name;
     EXPECT_NEAR(f->y, 25.1, 1e-6) << c.name;
@@ -297,11 +293,7 @@ TEST_F(TriadFigure, TheFlightStopsElevenPixelsBelowABallAndDocksUnderIt) {
   WaitAppeared();
   f->Launch();
   std::vector<ATetrisBall*> balls = f->balls;
-  int ticks = 0;
-  while (!f->docking && ticks < 1000) {
-    Tick();
-    ++ticks;
-  }
+  const int ticks = TickUntilDocking();
   // The probe at (x + 3, y - 11) is in row 4 (cell 44) once y < 184: after 163 moves.
   EXPECT_EQ(ticks, 164);
   EXPECT_NEAR(f->y, 182.6, 1e-6);

@@ -34,5 +34,12 @@ class TriadTest : public GameTest {
     ASSERT_TRUE(Figure()->balls.empty()) << "the figure never docked";
   }
 
+  // Ticks until the flying figure stops and starts to dock; the ticks it took.
+  int TickUntilDocking(int limit = 1000) {
+    int ticks = 0;
+    for (; !Figure()->docking && ticks < limit; ++ticks) Tick();
+    return ticks;
+  }
+
   bool startResult = false;
 };

@@ -163,6 +163,24 @@ class GameGolden : public ::testing::Test {
     session.Game()->Redraw(true);
     ExpectMatchesGolden(session.Game()->FrameBuffer, "tests/tools/golden/" + name, 8, 0.002);
   }
+
+  // A bot game on Expert at speed 4, pictured once it has played 3000 ticks and its figure
+  // flies in the upper part of the board.
+  static void ExpectInFlight(int type, uint32_t seed, const std::string& name) {
+    PlayOptions options = Options(type, seed, 4, AGameTetris::Expert);
+    options.bot = true;
+    PlaySession session(options);
+    std::string error;
+    ASSERT_TRUE(session.Start(error)) << error;
+    bool inFlight = false;
+    while (!inFlight && session.Step()) {
+      const ATetrisFigure& figure = *session.Game()->figure;
+      inFlight = session.Tick() > 3000 && figure.flying && figure.y < 400;
+    }
+    ASSERT_TRUE(inFlight);
+    EXPECT_GT(session.Game()->score, 0);
+    Expect(session, name);
+  }
 };
 
 TEST_F(GameGolden, NewColumnGame) {
@@ -176,35 +194,11 @@ TEST_F(GameGolden, NewColumnGame) {
 }
 
 TEST_F(GameGolden, DeuceGameInFlight) {
-  PlayOptions options = Options(AGameTetris::Deuce, 2, 4, AGameTetris::Expert);
-  options.bot = true;
-  PlaySession session(options);
-  std::string error;
-  ASSERT_TRUE(session.Start(error)) << error;
-  bool inFlight = false;
-  while (!inFlight && session.Step()) {
-    const ATetrisFigure& figure = *session.Game()->figure;
-    inFlight = session.Tick() > 3000 && figure.flying && figure.y < 400;
-  }
-  ASSERT_TRUE(inFlight);
-  EXPECT_GT(session.Game()->score, 0);
-  Expect(session, "deuce_flight.png");
+  ExpectInFlight(AGameTetris::Deuce, 2, "deuce_flight.png");
 }
 
 TEST_F(GameGolden, TriadGameInFlight) {
-  PlayOptions options = Options(AGameTetris::Triad, 4, 4, AGameTetris::Expert);
-  options.bot = true;
-  PlaySession session(options);
-  std::string error;
-  ASSERT_TRUE(session.Start(error)) << error;
-  bool inFlight = false;
-  while (!inFlight && session.Step()) {
-    const ATetrisFigure& figure = *session.Game()->figure;
-    inFlight = session.Tick() > 3000 && figure.flying && figure.y < 400;
-  }
-  ASSERT_TRUE(inFlight);
-  EXPECT_GT(session.Game()->score, 0);
-  Expect(session, "triad_flight.png");
+  ExpectInFlight(AGameTetris::Triad, 4, "triad_flight.png");
 }
 
 TEST_F(GameGolden, EndSequence) {
