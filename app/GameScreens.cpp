@@ -12,7 +12,7 @@ int OpenGameScreen(int32_t state) {
   std::lock_guard lock(EngineLock);
   const int type = state - ScreenColumnGame;
   if (AGameTetris::MakeFigure(type) == nullptr) {
-    // FIXME: the Triad game has no window of its own yet; the start menu opens again instead.
+    // A state that names no game type: the start menu opens again.
     ScreenState = ScreenMenu;
     return ExitNormal;
   }

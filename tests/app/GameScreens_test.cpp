@@ -1,4 +1,4 @@
-// The start-up loop's game screens: a Column or DEUCE window opened by the screen switch.
+// The start-up loop's game screens: a Column, DEUCE or TRIAD window opened by the screen switch.
 #include "app/GameScreens.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@ struct GameScreenCase {
   int type;
   int8_t code;
   std::size_t figureBalls;
+  int regionLeft;
 };
 
 class GameScreen : public ScreenTest, public ::testing::WithParamInterface<GameScreenCase> {};
@@ -38,22 +39,15 @@ TEST_P(GameScreen, OpensTheGameWindowOfItsType) {
   EXPECT_FALSE(game->QuitOnClose);
   headless::RegionRecord region;
   ASSERT_TRUE(headless::RegionOf(game->Handle, region));
-  EXPECT_EQ(region.rect.left, 240);
+  EXPECT_EQ(region.rect.left, c.regionLeft);
   EXPECT_EQ(region.cw, 30);
   Run(3000);
   EXPECT_EQ(game->figure->balls.size(), c.figureBalls);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, GameScreen,
-                         ::testing::Values(GameScreenCase{ScreenColumnGame, 0, 4, 3},
-                                           GameScreenCase{ScreenDeuceGame, 1, 5, 2}));
-
-using GameScreenTriad = ScreenTest;
-
-TEST_F(GameScreenTriad, WithoutItsWindowTheStartMenuOpensAgain) {
-  ASSERT_EQ(OpenGameScreen(ScreenTriadGame), ExitNormal);
-  EXPECT_TRUE(AllWindows.empty());
-  EXPECT_EQ(ScreenState, ScreenMenu);
-}
+                         ::testing::Values(GameScreenCase{ScreenColumnGame, 0, 4, 3, 240},
+                                           GameScreenCase{ScreenDeuceGame, 1, 5, 2, 240},
+                                           GameScreenCase{ScreenTriadGame, 2, 6, 3, 224}));
 
 }  // namespace
