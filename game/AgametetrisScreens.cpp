@@ -1,35 +1,44 @@
 // The windows the game opens over itself, each through its screen's opening function. They run
-// on the UI thread, from OnKeyDown (a deferred action or pending work).
+// on the UI thread, from OnKeyDown (a deferred action or pending work), over a game the caller
+// has paused; the windows lift the pause when they close.
+#include "app/screens/Openers.h"
 #include "app/screens/OpenersToCome.h"
+#include "app/screens/Owndexit.h"
+#include "app/screens/Owndhelp.h"
+#include "app/screens/Owndmenu.h"
+#include "app/screens/Owndrest.h"
 #include "game/Agametetris.h"
 
 void AGameTetris::OpenScreen(Screen screen) {
+  OKillWindowButton* opened = nullptr;
   switch (screen) {
     case Screen::Help:
-      // FIXME: the help window is opened here once its screen has landed.
+      opened = OpenHelp(this);
       break;
     case Screen::Menu:
-      // FIXME: the game menu ("Bonus Crate") is opened here once its screen has landed.
+      opened = OpenGameMenu(this);
       break;
     case Screen::QuitQuestion:
-      // FIXME: the leave window asks "QUIT THE" / "GAME ?" here once its screen has landed.
+      opened = OpenLeaveQuestion(this, "QUIT THE", "GAME ?");
       break;
     case Screen::SwitchQuestion:
-      // FIXME: the leave window asks "START NEW" / "GAME ?" here once its screen has landed.
+      opened = OpenLeaveQuestion(this, "START NEW", "GAME ?");
       break;
     case Screen::NewGameQuestion:
-      // FIXME: the new-game window is opened here once its screen has landed.
+      opened = OpenNewGameQuestion(this);
       break;
     case Screen::Options:
-      OpenOptionsWindow(this, speedSetting);
+      opened = OpenOptionsWindow(this, speedSetting);
       break;
     case Screen::Scores:
-      OpenScoresWindow(this, TopCategory());
+      opened = OpenScoresWindow(this, TopCategory());
       break;
     case Screen::Result:
-      OpenResultWindow(this, score, bonus, skillLevel);
+      opened = OpenResultWindow(this, score, bonus, skillLevel);
       break;
   }
+  // No window to lift the pause: the game goes on as it was.
+  if (opened == nullptr) PauseMode = false;
 }
 
 int AGameTetris::TopCategory() const {

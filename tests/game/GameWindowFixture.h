@@ -25,9 +25,14 @@
 class RecordingGame : public AGameTetris {
  public:
   std::vector<Screen> opened;
+  // Also open the real windows.
+  bool realWindows = false;
 
  protected:
-  void OpenScreen(Screen screen) override { opened.push_back(screen); }
+  void OpenScreen(Screen screen) override {
+    opened.push_back(screen);
+    if (realWindows) AGameTetris::OpenScreen(screen);
+  }
 };
 
 class GameWindowTest : public ::testing::Test {
