@@ -1,0 +1,117 @@
+#include "app/GameScreens.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ProgramFixture.h"
+#include "app/Globals.h"
+#include "app/screens/Owndmenu.h"
+#include "engine/platform/headless/Headless.h"
+#include "game/Agametetris.h"
+#include "game/Agametetristriad.h"
+
+namespace {
+
+using namespace programtest;
+
+// What the program had opened when the game window first showed up.
+struct OpenedGame {
+  bool seen = false;
+  bool triad = false;
+  int gameType = -1;
+  int gameCode = 0;
+  int width = 0;
+  int height = 0;
+  std::string title;
+  headless::RegionRecord region{};
+  plat::Rect placed{};
+  bool started = false;
+};
+
+// Waits for the game window, records it, then ends the program as a quit from outside would.
+Step RecordGameThenQuit(OpenedGame& seen) {
+  return [&seen] {
+    AGameTetris* game = Find<AGameTetris>();
+    if (game == nullptr) return false;
+    seen.seen = true;
+    seen.triad = dynamic_cast<AGameTetrisTriad*>(game) != nullptr;
+    seen.gameType = game->gameType;
+    seen.gameCode = GameCode;
+    seen.width = game->LogicalWidth;
+    seen.height = game->LogicalHeight;
+    seen.title = plat::GetWindowTitle(game->Handle);
+    headless::RegionOf(game->Handle, seen.region);
+    seen.placed = plat::GetWindowRect(game->Handle);
+    seen.started = game->figure != nullptr && game->previewFigure != nullptr;
+    plat::PostQuitMessage(0);
+    return true;
+  };
+}
+
+struct RowCase {
+  int y;
+  int gameType;
+  bool triad;
+  int regionLeft;
+};
+
+class MenuOpensGame : public Program, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(MenuOpensGame, ThatTypeInItsRegionCentredAndStarted) {
+  const RowCase c = GetParam();
+  OpenedGame seen;
+  const int code = RunWith(
+      {SkipIntro(), AtMenu([&](OWndMenu* menu) { headless::Click(menu->Handle, 200, c.y); }),
+       RecordGameThenQuit(seen)},
+      &OpenGameScreen);
+  EXPECT_EQ(code, 0);
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.triad, c.triad);
+  EXPECT_EQ(seen.gameType, c.gameType);
+  EXPECT_EQ(seen.gameCode, c.gameType + 4);
+  EXPECT_EQ(seen.width, 800);
+  EXPECT_EQ(seen.height, 600);
+  EXPECT_EQ(seen.title, "Morvane");
+  EXPECT_EQ(seen.region.rect, (plat::Rect{c.regionLeft, 0, 800, 600}));
+  EXPECT_EQ(seen.region.cw, 30);
+  EXPECT_EQ(seen.region.ch, 30);
+  // Centred with a shift of 240 on the 1600 x 1200 screen: ((1600 - 800 - 240) / 2, 300).
+  EXPECT_EQ(seen.placed.left, 280);
+  EXPECT_EQ(seen.placed.top, 300);
+  EXPECT_TRUE(seen.started) << "the game holds its flying and its preview figure";
+  ExpectAllGone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MenuOpensGame,
+                         ::testing::Values(RowCase{130, AGameTetris::Column, false, 240},
+                                           // The row shared by the first two entries.
+                                           RowCase{159, AGameTetris::Deuce, false, 240},
+                                           RowCase{180, AGameTetris::Deuce, false, 240}));
+
+TEST_F(Program, ADoubleClickOnAMenuEntryOpensOneGame) {
+  int gamesSeen = 0;
+  uint32_t firstSeenAt = 0;
+  const int code = RunWith({SkipIntro(), AtMenu([](OWndMenu* menu) {
+                              headless::Click(menu->Handle, 200, 180);
+                              headless::Click(menu->Handle, 200, 180);
+                            }),
+                            // Long enough for a second game to open if the second click
+                            // had been taken.
+                            [&] {
+                              gamesSeen = std::max(gamesSeen, CountOf<AGameTetris>());
+                              if (gamesSeen == 0) return false;
+                              if (firstSeenAt == 0) firstSeenAt = plat::TimeMs();
+                              if (plat::TimeMs() - firstSeenAt < 1000) return false;
+                              plat::PostQuitMessage(0);
+                              return true;
+                            }},
+                           &OpenGameScreen);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(gamesSeen, 1);
+  ExpectAllGone();
+}
+
+}  // namespace
