@@ -95,13 +95,7 @@ bool AGameTetrisTriad::IsCellFree(double x, double y, int direction) {
 }
 
 void AGameTetrisTriad::CollectGroup(int column, int row, int colour) {
-  if (column < 0 || column >= Columns || row < 0 || row >= Rows) return;
-  const int index = column + Columns * row;
-  ATetrisBall* ball = cells[index];
-  if (ball == nullptr || ball->visited || ball->colour != colour) return;
-  ball->visited = true;
-  explosionQueue.push_back(index);
-  ++groupSize;
+  if (!JoinGroup(column, row, colour)) return;
   CollectGroup(column + 1, row, colour);
   CollectGroup(column - 1, row, colour);
   CollectGroup(column, row + 1, colour);

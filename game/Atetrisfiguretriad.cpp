@@ -15,15 +15,21 @@ constexpr double kDown[3][2] = {{0, 0}, {1, 0}, {0.5, 1}};
 constexpr double kUp[3][2] = {{0.5, 0}, {1, 1}, {0, 1}};
 
 // Points 11 pixels above the figure's upper edge, relative to (x, y).
-constexpr int kProbesDown[4][2] = {{3, -11}, {32, -11}, {61, -11}, {61, -11}};
-constexpr int kProbesUp[4][2] = {{3, 21}, {19, -11}, {45, -11}, {61, 21}};
+constexpr std::array<std::array<int, 2>, 4> kProbesDown = {
+    {{3, -11}, {32, -11}, {61, -11}, {61, -11}}};
+constexpr std::array<std::array<int, 2>, 4> kProbesUp = {{{3, 21}, {19, -11}, {45, -11}, {61, 21}}};
 
 }  // namespace
 
-void ATetrisFigureTriad::Place(std::size_t i, double spacing, double& dx, double& dy) const {
+void ATetrisFigureTriad::PlaceOf(bool flipped, std::size_t i, double spacing, double& dx,
+                                 double& dy) {
   const double(&places)[3][2] = flipped ? kUp : kDown;
   dx = places[i % 3][0] * spacing;
   dy = places[i % 3][1] * spacing;
+}
+
+const std::array<std::array<int, 2>, 4>& ATetrisFigureTriad::Probes(bool flipped) {
+  return flipped ? kProbesUp : kProbesDown;
 }
 
 // ---- Start -------------------------------------------------------------------------------
@@ -74,7 +80,7 @@ bool ATetrisFigureTriad::Start(AGameTetris* g, double px, double py, bool previe
   for (std::size_t i = 0; i < BallCount; ++i) {
     double dx = 0;
     double dy = 0;
-    Place(i, spacing, dx, dy);
+    PlaceOf(flipped, i, spacing, dx, dy);
     ATetrisBall* ball = StartBall(g, colours[i], x + dx, y + dy, preview, room);
     if (ball != nullptr) balls.push_back(ball);
   }
@@ -97,7 +103,7 @@ void ATetrisFigureTriad::LayoutBalls() {
   for (std::size_t i = 0; i < balls.size(); ++i) {
     double dx = 0;
     double dy = 0;
-    Place(i, AGameTetris::CellSize, dx, dy);
+    PlaceOf(flipped, i, AGameTetris::CellSize, dx, dy);
     balls[i]->MoveTo(x + dx, y + dy, balls[i]->Position.Z);
   }
 }
@@ -114,8 +120,7 @@ void ATetrisFigureTriad::Step() {
 }
 
 bool ATetrisFigureTriad::ProbesFree() {
-  const int(&probes)[4][2] = flipped ? kProbesUp : kProbesDown;
-  for (const auto& probe : probes) {
+  for (const auto& probe : Probes(flipped)) {
     const int px = static_cast<int>(x + probe[0]);
     const int py = static_cast<int>(y + probe[1]);
     if (!game->IsCellFree(px, py, AGameTetris::Self)) return false;

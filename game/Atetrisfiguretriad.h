@@ -4,6 +4,8 @@
 // cell, and when it stops each ball glides ("docks") into the free cell nearest to it before the
 // board takes the balls (AtetrisfiguretriadDock.cpp).
 
+#include <array>
+#include <functional>
 #include <vector>
 
 #include "game/Atetrisfigure.h"
@@ -34,6 +36,16 @@ class ATetrisFigureTriad : public ATetrisFigure {
   // The empty cell whose origin is nearest to (px, py), the lowest index on a tie, skipping the
   // cells in `reserved`; NoCell when no empty cell is nearer than DockLimit.
   int NearestFreeCell(int px, int py, const std::vector<int>& reserved = {});
+
+  // ---- Shape, shared with players that plan a flight -------------------------------------
+  // Offset of ball i from (x, y) with cells `spacing` pixels apart, pointing down or up.
+  static void PlaceOf(bool flipped, std::size_t i, double spacing, double& dx, double& dy);
+  // The points, relative to (x, y), whose cells must be free for the flight to go on.
+  static const std::array<std::array<int, 2>, 4>& Probes(bool flipped);
+  // How far right of its balls a figure at (x, y) measures where they dock.
+  static int DockShift(AGameTetris& game, double x, double y, bool flipped);
+  // The cell nearest to (px, py) among those `usable` accepts, as NearestFreeCell.
+  static int NearestCell(AGameTetris& game, int px, int py, const std::function<bool(int)>& usable);
   // Puts the ball into the free cell nearest to it and lets it step there; a ball that finds no
   // cell bursts.
   void ReSnap(ATetrisBall* ball);
@@ -44,8 +56,6 @@ class ATetrisFigureTriad : public ATetrisFigure {
   bool flipped = false;  // pointing up (one ball on top) instead of down
 
  private:
-  // Place of ball i relative to (x, y) with cells `spacing` pixels apart.
-  void Place(std::size_t i, double spacing, double& dx, double& dy) const;
   ATetrisBall* StartBall(AGameTetris* g, int colour, double bx, double by, bool preview,
                          bool& room);
   void Strand();

@@ -6,15 +6,13 @@
 #include "game/Atetrisball.h"
 #include "game/Atetrisfiguretriad.h"
 
-int ATetrisFigureTriad::NearestFreeCell(int px, int py, const std::vector<int>& reserved) {
-  AGameTetris* g = LiveGame();
-  if (g == nullptr) return AGameTetris::NoCell;
+int ATetrisFigureTriad::NearestCell(AGameTetris& g, int px, int py,
+                                    const std::function<bool(int)>& usable) {
   int best = AGameTetris::NoCell;
   long long bestDistance = DockLimit;
   for (int i = 0; i < AGameTetris::CellCount; ++i) {
-    if (g->cells[i] != nullptr) continue;
-    if (std::find(reserved.begin(), reserved.end(), i) != reserved.end()) continue;
-    const AGameTetris::Point p = g->CellOrigin(i);
+    if (!usable(i)) continue;
+    const AGameTetris::Point p = g.CellOrigin(i);
     const long long dx = p.x - px;
     const long long dy = p.y - py;
     // Strictly nearer: on a tie the lower index stays.
@@ -26,17 +24,30 @@ int ATetrisFigureTriad::NearestFreeCell(int px, int py, const std::vector<int>& 
   return best;
 }
 
+int ATetrisFigureTriad::NearestFreeCell(int px, int py, const std::vector<int>& reserved) {
+  AGameTetris* g = LiveGame();
+  if (g == nullptr) return AGameTetris::NoCell;
+  return NearestCell(*g, px, py, [&](int i) {
+    return g->cells[i] == nullptr &&
+           std::find(reserved.begin(), reserved.end(), i) == reserved.end();
+  });
+}
+
+int ATetrisFigureTriad::DockShift(AGameTetris& g, double x, double y, bool flipped) {
+  // Pointing up in the first column, the lower left ball sits in the half cell left of an odd
+  // row or on the edge: measuring from half a cell further right keeps the balls on the board.
+  const int a = g.CellAt(x, y);
+  return flipped && a != AGameTetris::NoCell && a % AGameTetris::Columns == 0
+             ? AGameTetrisTriad::HalfCell
+             : 0;
+}
+
 void ATetrisFigureTriad::Land() {
   AGameTetris* g = LiveGame();
   if (balls.empty() || docking || stuck || g == nullptr) return;
   PlaySoundEffect(SoundFigureLands);
   docking = true;
-  // A figure pointing up in the first column measures from half a cell further right, so that
-  // its lower left ball does not dock into the row's half cell beyond the edge.
-  const int a = g->CellAt(x, y);
-  const int shift = flipped && a != AGameTetris::NoCell && a % AGameTetris::Columns == 0
-                        ? AGameTetrisTriad::HalfCell
-                        : 0;
+  const int shift = DockShift(*g, x, y, flipped);
   std::vector<int> taken;
   std::vector<ATetrisBall*> docked;
   for (ATetrisBall* ball : balls) {
