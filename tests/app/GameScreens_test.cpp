@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, MenuOpensGame,
                          ::testing::Values(RowCase{130, AGameTetris::Column, false, 240},
                                            // The row shared by the first two entries.
                                            RowCase{159, AGameTetris::Deuce, false, 240},
-                                           RowCase{180, AGameTetris::Deuce, false, 240}));
+                                           RowCase{180, AGameTetris::Deuce, false, 240},
+                                           // The row shared by the last two entries.
+                                           RowCase{199, AGameTetris::Triad, true, 224},
+                                           RowCase{230, AGameTetris::Triad, true, 224}));
 
 TEST_F(Program, ADoubleClickOnAMenuEntryOpensOneGame) {
   int gamesSeen = 0;
@@ -111,6 +114,19 @@ TEST_F(Program, ADoubleClickOnAMenuEntryOpensOneGame) {
                            &OpenGameScreen);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(gamesSeen, 1);
+  ExpectAllGone();
+}
+
+TEST_F(Program, AGameWindowThatCannotBeCreatedEndsWithTwoAndNoBox) {
+  // The script window, the intro and the start menu are created; the game window is not.
+  headless::FailWindowsAfter(3);
+  const int code = RunWith(
+      {SkipIntro(), AtMenu([](OWndMenu* menu) { headless::Click(menu->Handle, 200, 130); })},
+      &OpenGameScreen);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(stepsDone, 2u);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+  EXPECT_FALSE(fs::exists(SettingsFile())) << "only a normal end writes the settings";
   ExpectAllGone();
 }
 
