@@ -9,6 +9,7 @@
 #include "ProgramFixture.h"
 #include "app/Globals.h"
 #include "app/screens/Owndmenu.h"
+#include "controls/Obutton.h"
 #include "engine/platform/headless/Headless.h"
 #include "game/Agametetris.h"
 #include "game/Agametetristriad.h"
@@ -31,11 +32,12 @@ struct OpenedGame {
   bool started = false;
 };
 
-// Waits for the game window, records it, then ends the program as a quit from outside would.
-Step RecordGameThenQuit(OpenedGame& seen) {
-  return [&seen] {
+// Waits for a game window other than `before`, records it, then (with `quit`) ends the program
+// as a quit from outside would.
+Step RecordGameThenQuit(OpenedGame& seen, bool quit = true, AGameTetris* const* before = nullptr) {
+  return [&seen, quit, before] {
     AGameTetris* game = Find<AGameTetris>();
-    if (game == nullptr) return false;
+    if (game == nullptr || (before != nullptr && game == *before)) return false;
     seen.seen = true;
     seen.triad = dynamic_cast<AGameTetrisTriad*>(game) != nullptr;
     seen.gameType = game->gameType;
@@ -46,7 +48,7 @@ Step RecordGameThenQuit(OpenedGame& seen) {
     headless::RegionOf(game->Handle, seen.region);
     seen.placed = plat::GetWindowRect(game->Handle);
     seen.started = game->figure != nullptr && game->previewFigure != nullptr;
-    plat::PostQuitMessage(0);
+    if (quit) plat::PostQuitMessage(0);
     return true;
   };
 }
@@ -127,6 +129,49 @@ TEST_F(Program, AGameWindowThatCannotBeCreatedEndsWithTwoAndNoBox) {
   EXPECT_EQ(stepsDone, 2u);
   EXPECT_TRUE(headless::MessageBoxes().empty());
   EXPECT_FALSE(fs::exists(SettingsFile())) << "only a normal end writes the settings";
+  ExpectAllGone();
+}
+
+// A click in the middle of a control, moving onto it first as a pointer would.
+void ClickControl(OWindow* window, const OGraph* control) {
+  const int x = static_cast<int>(control->Position.X + control->Size.W / 2);
+  const int y = static_cast<int>(control->Position.Y + control->Size.H / 2);
+  headless::MouseMove(window->Handle, x, y);
+  headless::Click(window->Handle, x, y);
+}
+
+TEST_F(Program, TheGameMenuSwitchesTheTypeThroughTheScreenSwitch) {
+  AGameTetris* column = nullptr;
+  OpenedGame deuce;
+  bool menuOwned = false;
+  const int code =
+      RunWith({SkipIntro(), AtMenu([](OWndMenu* menu) { headless::Click(menu->Handle, 200, 130); }),
+               [&] {
+                 column = Find<AGameTetris>();
+                 if (column == nullptr) return false;
+                 ClickControl(column, column->buttons[AGameWindow::MenuButton]);
+                 return true;
+               },
+               AtMenu([&](OWndMenu* menu) {
+                 menuOwned = menu->Owner == column;
+                 // The DEUCE row alone.
+                 headless::Click(menu->Handle, 200, 180);
+               }),
+               RecordGameThenQuit(deuce, false, &column),
+               // The switch closes the replaced game once its successor has opened.
+               [&] {
+                 if (IsLiveWindow(column) || CountOf<AGameTetris>() != 1) return false;
+                 plat::PostQuitMessage(0);
+                 return true;
+               }},
+              &OpenGameScreen);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(stepsDone, 6u);
+  EXPECT_TRUE(menuOwned) << "the menu opened over the game";
+  ASSERT_TRUE(deuce.seen);
+  EXPECT_EQ(deuce.gameType, AGameTetris::Deuce);
+  EXPECT_EQ(deuce.gameCode, 5);
+  EXPECT_EQ(deuce.region.rect, (plat::Rect{240, 0, 800, 600}));
   ExpectAllGone();
 }
 

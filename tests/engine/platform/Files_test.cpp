@@ -47,6 +47,17 @@ TEST_F(ResolvePathTest, BackslashesAndCaseAreTranslatedFolderByFolder) {
   EXPECT_EQ(ResolvePath(base + "CLP\\Def_Cbox.clp"), base + "clp/def_cbox.clp") << "absolute";
 }
 
+TEST_F(ResolvePathTest, AMatchFoundBeforeFollowsTheFolderWhenItIsRenamedOrRemoved) {
+  EXPECT_EQ(ResolvePath("WAV\\3.wav", base), base + "Wav/3.WAV");
+  fs::rename(root / "Wav", root / "wAV");
+  EXPECT_EQ(ResolvePath("WAV\\3.wav", base), base + "wAV/3.WAV");
+  fs::remove(root / "wAV" / "3.WAV");
+  std::ofstream(root / "wAV" / "3.wav") << "x";
+  EXPECT_EQ(ResolvePath("WAV\\3.WAV", base), base + "wAV/3.wav");
+  fs::remove_all(root / "wAV");
+  EXPECT_EQ(ResolvePath("WAV\\3.wav", base), base + "WAV/3.wav") << "no match: as written";
+}
+
 TEST(PngTest, ARoundTripKeepsEveryPixelAndBadFilesFail) {
   FrameBuffer b;
   b.Create(7, 3);  // rows padded to 24 bytes
