@@ -1,8 +1,10 @@
 // File names as the game writes them, PNG files and the smoothing scale.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/common/Png.h"
@@ -18,7 +20,8 @@ namespace fs = std::filesystem;
 class ResolvePathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::path(MORVANE_BIN_DIR) / "resolve_test";
+    // One folder per process: the test runner may run the cases of this fixture side by side.
+    root = fs::path(MORVANE_BIN_DIR) / ("resolve_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "clp");
     fs::create_directories(root / "Wav");
