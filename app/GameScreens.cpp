@@ -6,18 +6,11 @@
 #include "app/Globals.h"
 #include "engine/EngineGlobals.h"
 #include "game/Agametetris.h"
-#include "game/Atetrisfigure.h"
 
 int OpenGameScreen(int32_t state) {
   std::lock_guard lock(EngineLock);
-  const int type = state - ScreenColumnGame;
-  if (AGameTetris::MakeFigure(type) == nullptr) {
-    // A state that names no game type: the start menu opens again.
-    ScreenState = ScreenMenu;
-    return ExitNormal;
-  }
   AGameTetris::OpenFailure failure = AGameTetris::OpenFailure::None;
-  AGameTetris::OpenGame(type, failure);
+  AGameTetris::OpenGame(state - ScreenColumnGame, failure);
   switch (failure) {
     case AGameTetris::OpenFailure::NotCreated:
       return ExitWindowNotCreated;
@@ -28,9 +21,3 @@ int OpenGameScreen(int32_t state) {
   }
   return ExitNormal;
 }
-
-// Each game window makes its own two figures (AGameTetris::MakeFigure) and owns them; there
-// are no prototypes shared between windows to build or free.
-void BuildFigurePrototypes() {}
-
-void FreeFigurePrototypes() {}

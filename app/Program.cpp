@@ -42,15 +42,14 @@ int OpenIntro() {
   return ExitNormal;
 }
 
-// Every template and the figure prototypes, under the engine lock so that the frame thread
-// never ticks the intro against a half-filled table.
+// Every template, under the engine lock so that the frame thread never ticks the intro against a
+// half-filled table.
 int LoadShared() {
   std::string unreadable;
   {
     std::lock_guard lock(EngineLock);
     try {
       LoadTemplates();
-      BuildFigurePrototypes();
       return ExitNormal;
     } catch (const LoadFileError& error) {
       unreadable = error.FileName();
@@ -100,7 +99,6 @@ void ShutDown(bool writeSettings) {
   StopFrameThread(1000);
   CloseEveryWindow();
   if (FrameThreadRunning()) StopFrameThread(1000);
-  FreeFigurePrototypes();
   if (writeSettings) WriteProgramSettings();
   FreeTemplates();
 }

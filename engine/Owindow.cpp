@@ -252,6 +252,11 @@ plat::Point OWindow::CursorPosition() const {
 
 void OWindow::Activate(OWindow* window, bool disable) {
   if (window == nullptr) return;
+  // A disabled window gets no mouse input, so it would never see the pointer leave the control
+  // it holds the capture for, and the capture would keep every click from the dialog over it.
+  if (disable && window->Handle != nullptr && plat::GetCapture() == window->Handle) {
+    plat::ReleaseCapture();
+  }
   if (window->Handle != nullptr) plat::EnableWindow(window->Handle, !disable);
   window->Disabled = disable;
   if (!disable && window->Handle != nullptr) plat::SetActiveWindow(window->Handle);

@@ -1,126 +1,30 @@
 #include "app/Program.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "ProgramFixture.h"
+#include "app/GameScreens.h"
 #include "app/Globals.h"
 #include "app/Templates.h"
+#include "app/screens/Owndexit.h"
 #include "app/screens/Owndintro.h"
 #include "app/screens/Owndmenu.h"
+#include "controls/Ocontrol.h"
 #include "data/Settings.h"
 #include "engine/EngineGlobals.h"
-#include "engine/Owindow.h"
 #include "engine/platform/headless/Headless.h"
+#include "game/Abotplayer.h"
+#include "game/Agameevents.h"
+#include "game/Agametetris.h"
 #include "support/EngineReset.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-using Step = std::function<bool()>;
-
-// A window of the test's own that plays the user while the program runs: on every frame pass
-// it tries its current step, and a step that returns true is done. The program's shut-down
-// closes it with the rest.
-class ScriptWindow : public OWindow {
- public:
-  ScriptWindow(std::vector<Step> steps, size_t& done)
-      : OWindow(nullptr), steps_(std::move(steps)), done_(done) {}
-  void Tick(uint32_t /*now*/) override {
-    if (done_ < steps_.size() && steps_[done_]()) ++done_;
-  }
-
- protected:
-  ~ScriptWindow() override = default;
-
- private:
-  std::vector<Step> steps_;
-  size_t& done_;
-};
-
-// The game screens the program asked for; the stand-in opener then ends the program.
-std::vector<int32_t> gameRequests;
-int RecordGameAndQuit(int32_t state) {
-  gameRequests.push_back(state);
-  plat::PostQuitMessage(0);
-  return 0;
-}
-
-template <typename Screen>
-Screen* Find() {
-  for (OWindow* window : AllWindows) {
-    auto* screen = dynamic_cast<Screen*>(window);
-    if (screen != nullptr && !screen->Closing) return screen;
-  }
-  return nullptr;
-}
-
-class Program : public ::testing::Test {
- protected:
-  void SetUp() override {
-    testsupport::FreshEngine();
-    headless::SetScreenSize(1600, 1200);
-    gameRequests.clear();
-    folder = fs::temp_directory_path() / ("morvane-program-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const char* sub : {"clp", "wav"}) {
-      fs::copy(fs::path(plat::ExecutableFolder()) / sub, folder / sub, fs::copy_options::recursive);
-    }
-    headless::SetExecutablePath((folder / "morvane").string());
-    // A safety net: a test that never ends its program stops here instead of hanging.
-    headless::SetIdleQuitAfter(120000);
-  }
-
-  void TearDown() override {
-    testsupport::CloseAllWindows();
-    fs::remove_all(folder);
-    ScreenToClose = nullptr;
-    EffectsOn = SoundOn = SaveGameOn = true;
-  }
-
-  int RunWith(std::vector<Step> steps, GameScreenOpener openGame = &RecordGameAndQuit) {
-    testsupport::SetNextWindow(10, 10, 0);
-    auto* script = new ScriptWindow(std::move(steps), stepsDone);
-    script->FrameRate = 1;
-    script->Open();
-    return RunProgram(openGame);
-  }
-
-  // Nothing of the run is left behind.
-  static void ExpectAllGone() {
-    EXPECT_TRUE(AllWindows.empty());
-    EXPECT_FALSE(FrameThreadRunning());
-    EXPECT_EQ(AlphabetClips[0], nullptr) << "templates freed";
-  }
-
-  fs::path SettingsFile() const { return folder / "state0.dat"; }
-
-  static Step SkipIntro() {
-    return [] {
-      if (Find<OWndIntro>() == nullptr) return false;
-      headless::PressKey('A');
-      return true;
-    };
-  }
-  static Step AtMenu(std::function<void(OWndMenu*)> act) {
-    return [act = std::move(act)] {
-      OWndMenu* menu = Find<OWndMenu>();
-      if (menu == nullptr) return false;
-      act(menu);
-      return true;
-    };
-  }
-
-  fs::path folder;
-  size_t stepsDone = 0;
-};
+using namespace programtest;
 
 TEST_F(Program, IntroClosesByItselfAfterThreeAndAHalfSecondsThenTheMenuShows) {
   uint32_t menuAt = 0;
@@ -267,6 +171,78 @@ TEST_F(Program, AWindowThatCannotBeCreatedEndsWithTwoAndNoBox) {
     EXPECT_TRUE(headless::MessageBoxes().empty());
     ExpectAllGone();
   }
+}
+
+// Counts the figures a game lands.
+class LandingCount : public AGameEvents {
+ public:
+  void FigureStarted(const AGameTetris& /*game*/) override {}
+  void FigureLanded(const AGameTetris& /*game*/, const std::vector<int>& /*cells*/) override {
+    ++landed;
+  }
+  void BallExploded(const AGameTetris& /*game*/, int /*cell*/, int /*colour*/,
+                    int /*points*/) override {}
+  void LinesOrdered(const AGameTetris& /*game*/, int /*lines*/) override {}
+  void ColourCleared(const AGameTetris& /*game*/, int /*colour*/, int /*points*/) override {}
+  void GameEnded(const AGameTetris& /*game*/, int /*reason*/) override {}
+  int landed = 0;
+};
+
+TEST_F(Program, FromStartUpThroughAColumnGameToTheQuitQuestionAndYes) {
+  // Flags apart from the defaults, so that the file written shows they were read and kept.
+  WriteSettings(Settings{-1, false, false, true}, SettingsFile().string());
+  LandingCount landings;
+  ABotPlayer bot;
+  AGameTetris* game = nullptr;
+  int scoreAtClose = -1;
+  std::string question;
+  const int code =
+      RunWith({SkipIntro(), AtMenu([](OWndMenu* menu) { headless::Click(menu->Handle, 200, 130); }),
+               [&] {
+                 game = Find<AGameTetris>();
+                 if (game != nullptr) game->events = &landings;
+                 return game != nullptr;
+               },
+               // A few figures, played until one of them scored.
+               [&] {
+                 if (landings.landed < 3 || (game->score == 0 && landings.landed < 40)) {
+                   if (game->gameOverStage != 0) return false;
+                   const ABotPlayer::Keys keys = bot.Decide(*game);
+                   headless::SetKeyDown(game->keys[AGameTetris::KeyLeft], keys.left);
+                   headless::SetKeyDown(game->keys[AGameTetris::KeyRight], keys.right);
+                   if (keys.rotate) headless::PressKey(game->keys[AGameTetris::KeyRotate]);
+                   if (keys.fast) headless::PressKey(game->keys[AGameTetris::KeyFast]);
+                   return false;
+                 }
+                 headless::SetKeyDown(game->keys[AGameTetris::KeyLeft], false);
+                 headless::SetKeyDown(game->keys[AGameTetris::KeyRight], false);
+                 scoreAtClose = game->score;
+                 headless::RequestClose(game->Handle);
+                 return true;
+               },
+               [&] {
+                 OWndExit* exit = Find<OWndExit>();
+                 if (exit == nullptr) return false;
+                 question = exit->Lines.first.text + " " + exit->Lines.second.text;
+                 for (OControl* control : exit->Controls) {
+                   if (control->Tag != 15) continue;
+                   const int x = static_cast<int>(control->Position.X + control->Size.W / 2);
+                   const int y = static_cast<int>(control->Position.Y + control->Size.H / 2);
+                   headless::MouseMove(exit->Handle, x, y);
+                   headless::Click(exit->Handle, x, y);
+                 }
+                 return true;
+               }},
+              &OpenGameScreen);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(stepsDone, 5u);
+  EXPECT_GE(landings.landed, 3);
+  EXPECT_EQ(question, "QUIT THE GAME ?");
+  // A game with points keeps its code for the next start; one without leaves none.
+  EXPECT_GT(scoreAtClose, 0) << "forty figures of the bot without a single group";
+  const int8_t expectedCode = scoreAtClose > 0 ? 4 : -1;
+  EXPECT_EQ(ReadSettings(SettingsFile().string()), (Settings{expectedCode, false, false, true}));
+  ExpectAllGone();
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -30,8 +33,14 @@ std::vector<std::string> SplitParts(std::string_view name) {
   return parts;
 }
 
+std::string Join(const std::string& folder, const std::string& part) {
+  if (folder.empty()) return part;
+  if (folder.back() == '/') return folder + part;
+  return folder + "/" + part;
+}
+
 // The entry of `folder` whose name equals `part` without regard to case; empty when none does.
-std::string FindCaseless(const std::string& folder, const std::string& part) {
+std::string ScanCaseless(const std::string& folder, const std::string& part) {
   std::error_code ec;
   for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
        it.increment(ec)) {
@@ -41,10 +50,26 @@ std::string FindCaseless(const std::string& folder, const std::string& part) {
   return {};
 }
 
-std::string Join(const std::string& folder, const std::string& part) {
-  if (folder.empty()) return part;
-  if (folder.back() == '/') return folder + part;
-  return folder + "/" + part;
+// The start-up resolves every template clip through the same few folders, whose names are
+// written in another case than on disk: scanning a folder for each file was a large part of
+// the start-up. Matches found are remembered, and checked again before they are used, so a
+// renamed or removed entry is looked for afresh.
+std::string FindCaseless(const std::string& folder, const std::string& part) {
+  static std::mutex mutex;
+  static std::map<std::string, std::string> found;
+  std::string lowered = part;
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // The folder is a path found on disk already: its case is its own.
+  const std::string key = folder + '\n' + lowered;
+  std::lock_guard lock(mutex);
+  if (auto it = found.find(key); it != found.end()) {
+    std::error_code ec;
+    if (fs::exists(Join(folder, it->second), ec)) return it->second;
+    found.erase(it);
+  }
+  std::string entry = ScanCaseless(folder, part);
+  if (!entry.empty()) found[key] = entry;
+  return entry;
 }
 
 }  // namespace

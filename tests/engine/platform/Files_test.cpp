@@ -1,8 +1,10 @@
 // File names as the game writes them, PNG files and the smoothing scale.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/common/Png.h"
@@ -18,7 +20,8 @@ namespace fs = std::filesystem;
 class ResolvePathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::path(MORVANE_BIN_DIR) / "resolve_test";
+    // One folder per process: the test runner may run the cases of this fixture side by side.
+    root = fs::path(MORVANE_BIN_DIR) / ("resolve_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "clp");
     fs::create_directories(root / "Wav");
@@ -45,6 +48,17 @@ TEST_F(ResolvePathTest, BackslashesAndCaseAreTranslatedFolderByFolder) {
   };
   for (const Case& c : cases) EXPECT_EQ(ResolvePath(c.name, base), c.expected) << c.name;
   EXPECT_EQ(ResolvePath(base + "CLP\\Def_Cbox.clp"), base + "clp/def_cbox.clp") << "absolute";
+}
+
+TEST_F(ResolvePathTest, AMatchFoundBeforeFollowsTheFolderWhenItIsRenamedOrRemoved) {
+  EXPECT_EQ(ResolvePath("WAV\\3.wav", base), base + "Wav/3.WAV");
+  fs::rename(root / "Wav", root / "wAV");
+  EXPECT_EQ(ResolvePath("WAV\\3.wav", base), base + "wAV/3.WAV");
+  fs::remove(root / "wAV" / "3.WAV");
+  std::ofstream(root / "wAV" / "3.wav") << "x";
+  EXPECT_EQ(ResolvePath("WAV\\3.WAV", base), base + "wAV/3.wav");
+  fs::remove_all(root / "wAV");
+  EXPECT_EQ(ResolvePath("WAV\\3.wav", base), base + "WAV/3.wav") << "no match: as written";
 }
 
 TEST(PngTest, ARoundTripKeepsEveryPixelAndBadFilesFail) {
