@@ -146,6 +146,45 @@ TEST_F(KillBall, BurstPlacesShardsAroundThePointAndShrinksThemOneAfterAnother) {
   }
 }
 
+// One burst of a ball as the game makes it (size 7, random count), every value worked out by hand
+// from the generator seeded with 68. The first draw (18449) gives 5 shards; each shard then draws
+// sx, sy, sz, shrink, mx, my in that order. Listed: the place, the draws behind the velocity
+// (sx, mx's draw, sy, my's draw, sz), the frame the shard shows and its end frame.
+struct HandShard {
+  double x, y;
+  int sx, mxDraw, sy, myDraw, sz;
+  int frame, endFrame;
+};
+
+TEST_F(KillBall, ASeededBurstGivesTheShardsWorkedOutByHand) {
+  const HandShard expected[] = {
+      {100 + 8 + 2, 50 - 8 + 2, 1, 31489, 1, 11003, -1, 7, 3},   // shrink draw 30681: 0
+      {100 - 8 - 2, 50 - 8 + 0, -1, 21078, 0, 5820, -1, 5, 2},   // 26246: 2
+      {100 + 8 + 0, 50 + 8 + 2, 0, 32097, 1, 1563, 0, 3, 1},     // 12602: 2
+      {100 - 8 - 2, 50 + 8 - 2, -1, 5893, -1, 8638, 0, 2, 1},    // 10531: 1
+      {100 + 4 - 2, 50 - 4 - 2, -1, 15596, -1, 14742, 1, 1, 0},  // 29566: 1
+  };
+  SeedRandom(68);
+  BallBurst(window, 100, 50, 7, 3, false, 0);
+  const std::vector<OKillBall*> shards = Shards();
+  ASSERT_EQ(shards.size(), std::size(expected));
+  for (size_t k = 0; k < shards.size(); ++k) {
+    const HandShard& e = expected[k];
+    const OKillBall* s = shards[k];
+    EXPECT_EQ(s->Position.X, e.x) << k;
+    EXPECT_EQ(s->Position.Y, e.y) << k;
+    EXPECT_DOUBLE_EQ(s->Velocity.VX, e.sx * (e.mxDraw * 3.0 / 32767)) << k;
+    EXPECT_DOUBLE_EQ(s->Velocity.VY, e.sy * (e.myDraw * 3.0 / 32767)) << k;
+    EXPECT_EQ(s->Velocity.VZ, e.sz) << k;
+    EXPECT_EQ(s->CurrentFrame, e.frame) << k;
+    EXPECT_EQ(s->endFrame, e.endFrame) << k;
+    EXPECT_EQ(s->colour, 3) << k;
+    EXPECT_FALSE(s->secondLevel) << k;
+  }
+  // The burst took 1 + 5 x 6 draws: the next one is the 32nd after seeding.
+  EXPECT_EQ(rand15(), 5346);
+}
+
 struct NothingCase {
   const char* name;
   int size;

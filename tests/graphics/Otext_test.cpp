@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Rounding.h"
 #include "graphics/GraphicsWindow.h"
 #include "graphics/Obitmap.h"
 #include "support/GoldenImage.h"
@@ -22,11 +23,21 @@ class OTextTest : public GraphicsWindowTest {
 
   // The bounding box of pixels in the buffer in use that differ from the background.
   plat::Rect InkBox() {
+    return BoxWhere([&](uint32_t rgb) { return rgb != BackgroundRgb(); });
+  }
+
+  // The bounding box of pixels of exactly this colour.
+  plat::Rect BoxOf(uint32_t colour) {
+    return BoxWhere([&](uint32_t rgb) { return rgb == colour; });
+  }
+
+  template <typename Wanted>
+  plat::Rect BoxWhere(Wanted wanted) {
     const plat::FrameBuffer& fb = window->DrawBuffer();
     plat::Rect box{fb.width, fb.height, 0, 0};
     for (int y = 0; y < fb.height; ++y) {
       for (int x = 0; x < fb.width; ++x) {
-        if (PixelAt(x, y) == BackgroundRgb()) continue;
+        if (!wanted(PixelAt(x, y))) continue;
         box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
                std::max(box.bottom, y + 1)};
       }
@@ -230,6 +241,52 @@ INSTANTIATE_TEST_SUITE_P(Scales, OTextPartialRedraw,
                                            PartScale{"Scale1_33", 106, 80},
                                            PartScale{"Scale1_5", 120, 90},
                                            PartScale{"Scale2", 160, 120}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A fully selected text in a scaled window: the selection's opaque cell shows where the pen
+// started and how large the scaled font was made. The font height and the start point are
+// truncated (worked out by hand below); the centring shift is rounded.
+struct ScaledCell {
+  const char* name;
+  int width, height;  // client size of the 80 x 60 window
+  double x, y;        // the object's place
+  int fontHeight;
+  int scaledFontHeight;  // fontHeight x client height / 60, truncated
+  int penX, penY;        // (place truncated) x scale, truncated
+};
+
+class OTextScaledCell : public OTextTest, public ::testing::WithParamInterface<ScaledCell> {};
+
+TEST_P(OTextScaledCell, FontHeightAndStartPointAreTruncated) {
+  const ScaledCell& c = GetParam();
+  OText* t = AddText("HH", c.x, c.y);
+  t->SetFont(0xFFFFFF, c.fontHeight, 400, "Arial");
+  t->SetSelection(0, 2);
+  FontDesc scaledFont = t->Font;
+  scaledFont.Height = c.scaledFontHeight;
+  const int cx = OText::TextWidthOf(window, "HH", scaledFont);
+  const int cy = OText::TextHeightOf(window, "HH", scaledFont);
+  FontDesc oneHigher = scaledFont;
+  oneHigher.Height += 1;
+  ASSERT_NE(OText::TextHeightOf(window, "HH", oneHigher), cy) << "the row could not tell";
+
+  ScaleWindow(c.width, c.height);
+  const double sx = c.width / 80.0, sy = c.height / 60.0;
+  const int left = c.penX + EngineRound((t->TextWidth * sx - cx) / 2);
+  const int top = c.penY + EngineRound((t->TextHeight * sy - cy) / 2);
+  // The object's own area, rounded, cuts the cell's left and top edges; its right and bottom
+  // edges are the pen's start plus the scaled text's size.
+  const plat::Rect cell = BoxOf(0x555555);
+  EXPECT_EQ(cell.right, left + cx);
+  EXPECT_EQ(cell.bottom, top + cy);
+}
+
+// 5.75 and 9.8 truncate to 5 and 9, 8.6 to 8; 25 x 0.75 = 18.75, 5 x 0.75 = 3.75,
+// 9 x 0.75 = 6.75; 26 x 4/3 = 34.67, 5 x 1.325 = 6.625, 8 x 4/3 = 10.67.
+INSTANTIATE_TEST_SUITE_P(Scales, OTextScaledCell,
+                         ::testing::Values(ScaledCell{"Scale0_75", 60, 45, 5.75, 9.8, 25, 18, 3, 6},
+                                           ScaledCell{"Scale1_33", 106, 80, 5.75, 8.6, 26, 34, 6,
+                                                      10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OTextClone, CopiesTextFontAndSize) {
