@@ -91,14 +91,19 @@ int Value(const Grid& board, const std::vector<Placed>& placed) {
   return value;
 }
 
-int FigureColumn(const ATetrisFigure& figure, AGameTetris& game) {
-  const double offset = figure.x - game.BoardLeft() + AGameTetris::CellSize / 2.0;
-  return std::clamp(static_cast<int>(std::floor(offset / AGameTetris::CellSize)), 0, Columns - 1);
-}
-
 }  // namespace
 
+int ABotPlayer::FigureColumn(const ATetrisFigure& figure, AGameTetris& game) {
+  // The triangle slides in half cells.
+  const bool triad = game.gameType == AGameTetris::Triad;
+  const int step = triad ? AGameTetris::CellSize / 2 : AGameTetris::CellSize;
+  const int places = triad ? TriadPositions : Columns;
+  const double offset = figure.x - game.BoardLeft() + step / 2.0;
+  return std::clamp(static_cast<int>(std::floor(offset / step)), 0, places - 1);
+}
+
 ABotPlayer::Plan ABotPlayer::Choose(AGameTetris& game) {
+  if (game.gameType == AGameTetris::Triad) return ChooseTriad(game);
   Plan best;
   const ATetrisFigure* figure = game.figure.get();
   if (figure == nullptr || figure->balls.empty()) return best;

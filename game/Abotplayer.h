@@ -9,6 +9,7 @@
 
 class AGameTetris;
 class ATetrisBall;
+class ATetrisFigure;
 
 class ABotPlayer {
  public:
@@ -21,16 +22,24 @@ class ABotPlayer {
     bool operator==(const Keys&) const = default;
   };
 
-  // Where a figure should go: the column of its first ball and the number of rotations.
+  // Half-cell places of the triangle at its start row: x = 239 to 495.
+  static constexpr int TriadPositions = 17;
+
+  // Where a figure should go: the column of its first ball (for the triangle the half-cell
+  // place) and the number of rotations.
   struct Plan {
     int column = 5;
     int rotations = 0;
   };
 
-  // The keys to use now on a game of Column or Deuce.
+  // The keys to use now.
   Keys Decide(AGameTetris& game);
   // The best place for the current figure of `game`.
   static Plan Choose(AGameTetris& game);
+  // The same on the hexagonal board (AbotplayerTriad.cpp).
+  static Plan ChooseTriad(AGameTetris& game);
+  // The column (for the triangle the half-cell place) the figure is nearest to.
+  static int FigureColumn(const ATetrisFigure& figure, AGameTetris& game);
 
  private:
   // After this many ticks on one figure the player gives up steering and makes a fast move.

@@ -233,6 +233,9 @@ class AGameTetris : public AGameWindow {
   virtual uint8_t RestMotion() const;
   // Every board ball that is not Appearing (or every one) to its rest state.
   virtual void SetBallsToRest(bool sparedAppearing);
+  // Queues the ball in (column, row) into the group being collected; false when the cell is off
+  // the board, empty, already visited or of another colour (the search stops there).
+  bool JoinGroup(int column, int row, int colour);
 
  private:
   bool AnyBallIn(uint8_t motionA, uint8_t motionB) const;

@@ -1,14 +1,19 @@
 #include "game/Agametetris.h"
 #include "game/Atetrisball.h"
 
-void AGameTetris::CollectGroup(int column, int row, int colour) {
-  if (column < 0 || column >= Columns || row < 0 || row >= Rows) return;
+bool AGameTetris::JoinGroup(int column, int row, int colour) {
+  if (column < 0 || column >= Columns || row < 0 || row >= Rows) return false;
   const int index = column + Columns * row;
   ATetrisBall* ball = cells[index];
-  if (ball == nullptr || ball->visited || ball->colour != colour) return;
+  if (ball == nullptr || ball->visited || ball->colour != colour) return false;
   ball->visited = true;
   explosionQueue.push_back(index);
   ++groupSize;
+  return true;
+}
+
+void AGameTetris::CollectGroup(int column, int row, int colour) {
+  if (!JoinGroup(column, row, colour)) return;
   CollectGroup(column + 1, row, colour);
   CollectGroup(column - 1, row, colour);
   CollectGroup(column, row + 1, colour);

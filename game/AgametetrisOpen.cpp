@@ -6,14 +6,18 @@
 #include "engine/EngineGlobals.h"
 #include "engine/platform/Platform.h"
 #include "game/Agametetris.h"
+#include "game/Agametetristriad.h"
 #include "game/Atetrisfigurecolumn.h"
 #include "game/Atetrisfiguredeuce.h"
+#include "game/Atetrisfiguretriad.h"
 
 namespace {
 
 constexpr uint32_t GameBackground = 0x00FFCCCC;  // red 204, green 204, blue 255
 constexpr int32_t FramelessStyle = 3;
 constexpr int RegionLeft = 240;
+// The hexagonal board reaches 16 pixels further left.
+constexpr int TriadRegionLeft = 224;
 constexpr int Corner = 30;
 
 }  // namespace
@@ -24,6 +28,8 @@ std::unique_ptr<ATetrisFigure> AGameTetris::MakeFigure(int type) {
       return std::make_unique<ATetrisFigureColumn>();
     case Deuce:
       return std::make_unique<ATetrisFigureDeuce>();
+    case Triad:
+      return std::make_unique<ATetrisFigureTriad>();
     default:
       return nullptr;
   }
@@ -39,7 +45,8 @@ void AGameTetris::SetCreationParameters() {
 
 bool AGameTetris::BeginGame(int type) {
   std::lock_guard lock(EngineLock);
-  plat::SetWindowRoundRegion(Handle, {RegionLeft, 0, Width, Height}, Corner, Corner);
+  const int left = type == Triad ? TriadRegionLeft : RegionLeft;
+  plat::SetWindowRoundRegion(Handle, {left, 0, Width, Height}, Corner, Corner);
   SetTitle("Morvane");
   QuitOnClose = false;
   CentreOnScreen(RegionLeft);
@@ -55,7 +62,7 @@ AGameTetris* AGameTetris::OpenGame(int type, OpenFailure& failure) {
     return nullptr;
   }
   SetCreationParameters();
-  auto* game = new AGameTetris;
+  AGameTetris* game = type == Triad ? new AGameTetrisTriad : new AGameTetris;
   if (game->Failed) {
     game->Close();
     failure = OpenFailure::NotCreated;

@@ -65,4 +65,6 @@ class ATetrisBall : public OClip {
   void StepGlide();
   void StepRise();
   void StepSettle();
+  // The diagonal step up of the hexagonal board (AtetrisballHex.cpp).
+  void StepHexSettle();
 };

@@ -64,6 +64,9 @@ void ATetrisBall::StepMotion() {
     case Settling:
       StepSettle();
       break;
+    case HexSettling:
+      StepHexSettle();
+      break;
     default:
       break;
   }

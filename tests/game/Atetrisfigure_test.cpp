@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "FigureFixture.h"
+#include "RandomPlayFixture.h"
 #include "game/Atetrisfigurecolumn.h"
 #include "game/Atetrisfiguredeuce.h"
 
@@ -269,100 +268,11 @@ TEST_F(Figures, LandingAFigureWithoutBallsDoesNothing) {
   }
 }
 
-// Random keys over many ticks, for both figures: whatever the player does, each ball is in
-// exactly one place (a cell, the figure, the preview), every index stays on the board, and a
-// ball at rest on the board sits on its cell's origin.
-class RandomPlay : public Figures {
- protected:
-  void Refill() {
-    ClearBoard();
-    for (int i = 0; i < 40; ++i) Put(i, game->colourSlots[game->RandomColourSlot()]->colour);
-  }
-
-  void NextFigure(bool deuce) {
-    int c1 = -1, c2 = -1, c3 = -1;
-    game->previewFigure->GetColours(c1, c2, c3);
-    if (Occupied() < 10) Refill();
-    StartFigure(deuce, c1, c2, c3);
-    if (!startResult) {  // no room: a new board
-      Refill();
-      StartFigure(deuce, c1, c2, c3);
-    }
-    game->previewFigure->Start(game, 633, 364, true, -1, -1, -1);
-    chainCounter = 1;
-  }
-
-  void CheckPlaces() {
-    std::set<const ATetrisBall*> seen;
-    auto place = [&](const ATetrisBall* ball, const char* where) {
-      ASSERT_TRUE(OGraph::IsLive(ball)) << where;
-      EXPECT_TRUE(seen.insert(ball).second) << "a ball in two places, " << where;
-    };
-    for (int i = 0; i < AGameTetris::CellCount; ++i) {
-      const ATetrisBall* ball = game->cells[i];
-      if (ball == nullptr) continue;
-      place(ball, "cell");
-      EXPECT_NE(game->BoardCellAt(ball->Position.X, ball->Position.Y), AGameTetris::NoCell);
-      if (ball->motion != ATetrisBall::Idle) continue;
-      const AGameTetris::Point p = game->CellOrigin(i);
-      EXPECT_EQ(ball->Position.X, p.x) << "idle ball off its origin, cell " << i;
-      EXPECT_EQ(ball->Position.Y, p.y) << "idle ball off its origin, cell " << i;
-    }
-    for (const ATetrisBall* ball : game->figure->balls) {
-      place(ball, "figure");
-      EXPECT_NE(game->BoardCellAt(ball->Position.X, ball->Position.Y), AGameTetris::NoCell);
-    }
-    for (const ATetrisBall* ball : game->previewFigure->balls) place(ball, "preview");
-    for (const OGraph* object : game->Objects) {
-      if (auto* ball = dynamic_cast<const ATetrisBall*>(object)) {
-        EXPECT_EQ(seen.count(ball), 1u) << "a ball in the scene but in no place";
-      }
-    }
-    for (int index : game->explosionQueue) {
-      EXPECT_TRUE(index >= 0 && index < AGameTetris::CellCount) << index;
-    }
-  }
-};
-
 TEST_F(RandomPlay, EveryBallStaysInExactlyOnePlace) {
   for (bool deuce : {false, true}) {
     SCOPED_TRACE(deuce ? "deuce" : "column");
-    SeedRandom(2024);
-    std::mt19937 keys(99);
     game->previewFigure = std::make_unique<ATetrisFigureColumn>();
-    game->previewFigure->Start(game, 633, 364, true, -1, -1, -1);
-    Refill();
-    int figures = 0;
-    for (int tick = 0; tick < 4000 && !HasFailure(); ++tick) {
-      ATetrisFigure* f = game->figure.get();
-      const bool quiet = game->resolvePasses == 0 && game->explosionQueue.empty();
-      if ((f == nullptr || f->balls.empty()) && quiet) {
-        NextFigure(deuce);
-        ++figures;
-        f = game->figure.get();
-      }
-      switch (keys() % 16) {
-        case 0:
-          f->MoveLeft();
-          break;
-        case 1:
-          f->MoveRight();
-          break;
-        case 2:
-          f->Rotate(1);
-          break;
-        case 3:
-          f->FastMove();
-          break;
-        case 4:
-          f->Launch();
-          break;
-        default:
-          break;
-      }
-      Tick();
-      CheckPlaces();
-    }
+    const int figures = Play(deuce, 4000);
     EXPECT_GT(figures, 30);
     RecordProperty(deuce ? "deuceFigures" : "columnFigures", figures);
     game->figure.reset();

@@ -31,12 +31,15 @@ class GameTest : public ::testing::Test {
     SeedRandom(7);
     chainCounter = 1;
     MakePrototypes();
-    game = new AGameTetris;
+    game = MakeGame();
     ASSERT_FALSE(game->Failed);
     game->Open();
     game->FrameRate = 1000 / TickMs;
     now = 1000;
   }
+
+  // The game window under test; a fixture for another game type makes its own.
+  virtual AGameTetris* MakeGame() { return new AGameTetris; }
 
   void TearDown() override {
     while (!AllWindows.empty()) AllWindows.back()->Close();

@@ -76,7 +76,8 @@ TEST_P(SeededGame, PlaysToItsEndTheSameWayTwice) {
 
 INSTANTIATE_TEST_SUITE_P(Types, SeededGame,
                          ::testing::Values(SeededCase{AGameTetris::Column, 3},
-                                           SeededCase{AGameTetris::Deuce, 3}));
+                                           SeededCase{AGameTetris::Deuce, 3},
+                                           SeededCase{AGameTetris::Triad, 3}));
 
 TEST(BotGame, ScoresAndIsTheSameTwice) {
   PlayOptions options = Options(AGameTetris::Column, 7, 4, AGameTetris::Novice);
@@ -86,6 +87,17 @@ TEST(BotGame, ScoresAndIsTheSameTwice) {
   EXPECT_EQ(first, Play(options));
   EXPECT_TRUE(Has(first, "\"event\":\"explosion\""));
   EXPECT_NE(first.back().find("\"ended\":false"), std::string::npos);
+  EXPECT_EQ(first.back().find("\"score\":0,"), std::string::npos) << first.back();
+}
+
+TEST(BotGame, PlaysATriadGameToItsEndTheSameWayTwice) {
+  PlayOptions options = Options(AGameTetris::Triad, 11, 4, AGameTetris::Expert);
+  options.bot = true;
+  const std::vector<std::string> first = Play(options);
+  EXPECT_EQ(first, Play(options));
+  EXPECT_TRUE(Has(first, "\"event\":\"explosion\""));
+  EXPECT_TRUE(Has(first, "\"event\":\"end\""));
+  EXPECT_NE(first.back().find("\"ended\":true"), std::string::npos) << first.back();
   EXPECT_EQ(first.back().find("\"score\":0,"), std::string::npos) << first.back();
 }
 
@@ -179,6 +191,22 @@ TEST_F(GameGolden, DeuceGameInFlight) {
   Expect(session, "deuce_flight.png");
 }
 
+TEST_F(GameGolden, TriadGameInFlight) {
+  PlayOptions options = Options(AGameTetris::Triad, 4, 4, AGameTetris::Expert);
+  options.bot = true;
+  PlaySession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+  bool inFlight = false;
+  while (!inFlight && session.Step()) {
+    const ATetrisFigure& figure = *session.Game()->figure;
+    inFlight = session.Tick() > 3000 && figure.flying && figure.y < 400;
+  }
+  ASSERT_TRUE(inFlight);
+  EXPECT_GT(session.Game()->score, 0);
+  Expect(session, "triad_flight.png");
+}
+
 TEST_F(GameGolden, EndSequence) {
   PlaySession session(Options(AGameTetris::Column, 3, 4, AGameTetris::Master));
   std::string error;
@@ -218,6 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         CommandCase{{"bot", "--type", "column", "--ticks", "10", "--png", "/tmp", "--every", "5"},
                     true},
+        CommandCase{{"bot", "--type", "triad", "--seed", "4"}, true},
         CommandCase{{"walk", "--type", "column"}, false},
         CommandCase{{"run", "--type", "triangle"}, false},
         CommandCase{{"run", "--speed", "5"}, false}, CommandCase{{"run", "--skill", "-1"}, false},

@@ -21,6 +21,7 @@ std::optional<long> Number(const std::string& text, long low, long high) {
 std::optional<int> TypeByName(const std::string& name) {
   if (name == "column") return 0;
   if (name == "deuce") return 1;
+  if (name == "triad") return 2;
   return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The playing tool's command line:
-//   playtool run|bot --type column|deuce --seed N --speed 0-4 --skill 0-2 [--ticks N]
+//   playtool run|bot --type column|deuce|triad --seed N --speed 0-4 --skill 0-2 [--ticks N]
 //            [--keys FILE] [--png DIR --every N]
 
 #include <optional>

@@ -1,6 +1,6 @@
-// playtool: plays a game of Column or DEUCE in virtual time on the headless backend and prints
-// one JSON line per event. "run" takes the player's keys from a key file, "bot" lets the simple
-// player play. See the README's tools section.
+// playtool: plays a game of Column, DEUCE or TRIAD in virtual time on the headless backend and
+// prints one JSON line per event. "run" takes the player's keys from a key file, "bot" lets the
+// simple player play. See the README's tools section.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -13,8 +13,8 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: playtool run|bot --type column|deuce --seed N --speed 0-4 --skill 0-2 [--ticks N]\n"
-    "                [--keys FILE] [--png DIR --every N]\n";
+    "usage: playtool run|bot --type column|deuce|triad --seed N --speed 0-4 --skill 0-2\n"
+    "                [--ticks N] [--keys FILE] [--png DIR --every N]\n";
 
 }  // namespace
 
