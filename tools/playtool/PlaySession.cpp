@@ -51,6 +51,8 @@ bool PlaySession::Start(std::string& error) {
   }
   plat::SetActiveWindow(game_->Handle);
   headless::DrainMessages();
+  // Key files and the bot name the default keys; a player's keys.dat must not change the game.
+  game_->keys = AGameTetris::DefaultKeys;
   game_->speedSetting = options_.speed;
   game_->skillLevel = options_.skill;
   game_->ShowLevel();
