@@ -5,10 +5,13 @@
 // recorded instead of opened.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/Globals.h"
@@ -52,12 +55,21 @@ class GameWindowTest : public ::testing::Test {
     LiveShardCount = 0;
     chainCounter = 1;
     SeedRandom(11);
+    // The game reads and writes its key and saved-game files beside the executable: a folder
+    // of the test's own keeps them from other tests and from beside the test program. (The
+    // templates are found beside the real one; TearDown's fresh engine puts that back.)
+    dataFolder = std::filesystem::temp_directory_path() /
+                 ("morvane-game-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dataFolder);
+    headless::SetExecutablePath((dataFolder / "morvane").string());
   }
 
   void TearDown() override {
     testsupport::CloseAllWindows();
     ScreenToClose = nullptr;
     SaveGameOn = false;
+    std::filesystem::remove_all(dataFolder);
   }
 
   RecordingGame* Open(int type = AGameTetris::Column) {
@@ -128,4 +140,5 @@ class GameWindowTest : public ::testing::Test {
   }
 
   RecordingGame* game = nullptr;
+  std::filesystem::path dataFolder;
 };
