@@ -22,6 +22,7 @@
 #include "game/Agamewindow.h"
 
 class AGameEvents;
+struct SavedGame;
 class ATetrisBall;
 class ATetrisFigure;
 
@@ -177,6 +178,14 @@ class AGameTetris : public AGameWindow {
   bool LoadGame();
   void LoadKeys();
   void SaveKeys();
+  // The game as it stands, as the saved-game file holds it.
+  SavedGame SavedRecord() const;
+  // Plays on from a record: board, colours, score, countdown, level, speed and both figures.
+  // False when the record gives no game to play on (an empty board, no room for its figure):
+  // the board is then empty and the caller starts a new game.
+  bool TakeSavedGame(const SavedGame& record);
+  // Top-left of the first preview ball of a game type.
+  static Point PreviewPlace(int type);
 
   // Top10 category of this game: game code * 10 + skill level + 1.
   int TopCategory() const;
@@ -264,6 +273,8 @@ class AGameTetris : public AGameWindow {
   bool BoardQuiet() const;
   bool NextFigureOrLeave();
   void BeginLeave();
+  // Every ball of the board and both figures gone, the game reset (AgametetrisSaved.cpp).
+  void ClearForLoad();
   // UI-thread work (AgametetrisKeys.cpp).
   void ShowResultOnce();
   void AnswerLeaveRequest();

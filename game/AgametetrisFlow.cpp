@@ -19,6 +19,10 @@ constexpr std::array<AGameTetris::Point, 3> kPreviewPlace = {{{633, 364}, {633, 
 
 }  // namespace
 
+AGameTetris::Point AGameTetris::PreviewPlace(int type) {
+  return kPreviewPlace[type >= 0 && type < 3 ? type : 0];
+}
+
 bool AGameTetris::StartGame(std::unique_ptr<ATetrisFigure> flying,
                             std::unique_ptr<ATetrisFigure> preview, int type) {
   gameType = type;
@@ -93,7 +97,7 @@ void AGameTetris::NextFigure() {
     return;
   }
   if (skillLevel == Master) figure->Launch();
-  const Point place = kPreviewPlace[gameType >= 0 && gameType < 3 ? gameType : 0];
+  const Point place = PreviewPlace(gameType);
   previewFigure->Start(this, place.x, place.y, true, -1, -1, -1);
   chainCounter = 1;
   if (missCountdown >= 0 && missCountdown < 2) ShowCountdown(missCountdown > 0);

@@ -5,10 +5,13 @@
 // recorded instead of opened.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/AppSettings.h"
@@ -55,6 +58,14 @@ class GameWindowTest : public ::testing::Test {
     SeedRandom(11);
     savedPages = settings::MakerPages();
     settings::MakerPages().catalogue = "https://games.example/catalogue/";
+    // The game reads and writes its key and saved-game files beside the executable: a folder
+    // of the test's own keeps them from other tests and from beside the test program. (The
+    // templates are found beside the real one; TearDown's fresh engine puts that back.)
+    dataFolder = std::filesystem::temp_directory_path() /
+                 ("morvane-game-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dataFolder);
+    headless::SetExecutablePath((dataFolder / "morvane").string());
   }
 
   void TearDown() override {
@@ -62,6 +73,7 @@ class GameWindowTest : public ::testing::Test {
     ScreenToClose = nullptr;
     SaveGameOn = false;
     settings::MakerPages() = savedPages;
+    std::filesystem::remove_all(dataFolder);
   }
 
   RecordingGame* Open(int type = AGameTetris::Column) {
@@ -133,4 +145,5 @@ class GameWindowTest : public ::testing::Test {
 
   RecordingGame* game = nullptr;
   settings::WebPages savedPages;
+  std::filesystem::path dataFolder;
 };

@@ -6,10 +6,16 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Globals.h"
+#include "app/Random.h"
+#include "engine/EngineGlobals.h"
+#include "engine/platform/headless/Headless.h"
 #include "game/Agametetris.h"
 #include "game/Atetrisfigure.h"
 #include "support/GoldenImage.h"
@@ -245,7 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{{"run", "--type", "triangle"}, false},
         CommandCase{{"run", "--speed", "5"}, false}, CommandCase{{"run", "--skill", "-1"}, false},
         CommandCase{{"run", "--seed"}, false}, CommandCase{{"run", "--ticks", "0"}, false},
-        CommandCase{{"bot", "--keys", "moves.txt"}, false}));
+        CommandCase{{"bot", "--keys", "moves.txt"}, false},
+        CommandCase{{"bot", "--type", "deuce", "--load", "save5.dat"}, true},
+        CommandCase{{"run", "--load", ""}, false}, CommandCase{{"run", "--load"}, false}));
 
 TEST(PlaytoolProgram, PrintsJsonLinesAndWritesPictures) {
   const std::filesystem::path folder =
@@ -267,6 +275,124 @@ TEST(PlaytoolProgram, PrintsJsonLinesAndWritesPictures) {
   EXPECT_TRUE(std::filesystem::exists(folder / "tick-000025.png"));
   EXPECT_TRUE(std::filesystem::exists(folder / "tick-000050.png"));
   std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// The event lines from `first` on, without their ticks. The balls' frames run on the window's
+// clock, which a new run starts elsewhere, so an event may come a tick sooner or later; what
+// happens, in what order and with what score, is the same.
+std::vector<std::string> EventsFrom(const std::vector<std::string>& lines, std::size_t first) {
+  static const std::regex tick("^\\{\"tick\":[0-9]+,");
+  std::vector<std::string> events;
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(lines[i], m, tick)) << lines[i];
+    events.push_back(m.suffix().str());
+  }
+  return events;
+}
+
+// The index of the first line that differs, or the shorter length.
+std::size_t FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return i;
+}
+
+struct LoadCase {
+  int type;
+  uint32_t seed;
+  int skill;
+};
+
+class LoadedGame : public ::testing::TestWithParam<LoadCase> {};
+
+// The bot plays a while, then the player switches game type with saving on: the game is written
+// on its way out, between two figures. The game that was saved, played on, and the file taken up
+// by --load give the same events.
+TEST_P(LoadedGame, PlaysOnWithTheEventsOfTheGameThatWasSaved) {
+  const LoadCase c = GetParam();
+  constexpr long kLeaveAfter = 1200;
+  constexpr int kPlayOn = 2500;
+  constexpr uint32_t kSeedAfter = 77;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("morvane-load-" + std::to_string(::getpid()) + "-" + std::to_string(c.type));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "bin");
+  const std::string file =
+      (folder / "bin" / ("save" + std::to_string(c.type + 4) + ".dat")).string();
+  PlayOptions options = Options(c.type, c.seed, 4, c.skill);
+  options.bot = true;
+  std::string error;
+  std::vector<std::string> saved;
+  {
+    PlaySession session(options);
+    ASSERT_TRUE(session.Start(error)) << error;
+    headless::SetExecutablePath((folder / "bin" / "playtool").string());
+    SaveGameOn = true;
+    AGameTetris* game = session.Game();
+    // Asked for just after a landing, the leave waits for the board to come to rest.
+    while (session.Tick() < kLeaveAfter || !game->figure->balls.empty()) {
+      ASSERT_TRUE(session.Step()) << "ended at " << session.Tick();
+    }
+    {
+      std::lock_guard lock(EngineLock);
+      NextScreen = 8;
+    }
+    game->leaveRequested = true;
+    game->PostWakeUp();
+    while (ScreenToClose != game) ASSERT_TRUE(session.Step()) << "not left by " << session.Tick();
+    SaveGameOn = false;
+    ScreenToClose = nullptr;
+    NextScreen = ScreenNone;
+    ASSERT_TRUE(std::filesystem::exists(file));
+    // Written between two figures: the next one had just started, nothing else under way.
+    ASSERT_TRUE(game->readyForNextFigure);
+    ASSERT_TRUE(game->figure->AnyAppearing());
+    ASSERT_EQ(game->resolvePasses, 0);
+    ASSERT_FALSE(game->addingLines);
+    ASSERT_TRUE(game->newBallCells.empty());
+    // The window would close now; here the game plays on from what was written, with the
+    // randomness and the wink clock started as --load starts them.
+    game->readyForNextFigure = false;
+    SeedRandom(kSeedAfter);
+    game->lastWinkTime = plat::TimeMs();
+    const std::size_t first = session.Log().lines.size();
+    for (int i = 0; i < kPlayOn && session.Step(); ++i) {
+    }
+    saved = EventsFrom(session.Log().lines, first);
+  }
+  options.loadFile = file;
+  options.seed = kSeedAfter;
+  PlaySession loaded(options);
+  ASSERT_TRUE(loaded.Start(error)) << error;
+  for (int i = 0; i < kPlayOn && loaded.Step(); ++i) {
+  }
+  const std::vector<std::string> events = EventsFrom(loaded.Log().lines, 0);
+  EXPECT_GT(saved.size(), 10u);
+  const std::size_t at = FirstDifference(events, saved);
+  EXPECT_EQ(events, saved) << "first difference at event " << at << ": "
+                           << (at < events.size() ? events[at] : "(end)") << " / "
+                           << (at < saved.size() ? saved[at] : "(end)");
+  std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, LoadedGame,
+                         ::testing::Values(LoadCase{AGameTetris::Column, 5, AGameTetris::Expert},
+                                           LoadCase{AGameTetris::Deuce, 6, AGameTetris::Novice},
+                                           LoadCase{AGameTetris::Triad, 7, AGameTetris::Master}));
+
+TEST(LoadedGame, AFileThatCannotBeReadIsAnError) {
+  PlayOptions options = Options(AGameTetris::Column, 1, 1, 0);
+  options.loadFile = "/nonexistent/save4.dat";
+  PlaySession session(options);
+  std::string error;
+  EXPECT_FALSE(session.Start(error));
+  EXPECT_NE(error.find("/nonexistent/save4.dat"), std::string::npos) << error;
 }
 
 }  // namespace

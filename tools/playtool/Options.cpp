@@ -38,6 +38,10 @@ bool Apply(CommandLine& line, const std::string& option, const std::string& valu
     line.keyFile = value;
     return !value.empty();
   }
+  if (option == "--load") {
+    o.loadFile = value;
+    return !value.empty();
+  }
   if (option == "--png") {
     o.pngFolder = value;
     return !value.empty();

@@ -1,7 +1,7 @@
 #pragma once
 // The playing tool's command line:
 //   playtool run|bot --type column|deuce|triad --seed N --speed 0-4 --skill 0-2 [--ticks N]
-//            [--keys FILE] [--png DIR --every N]
+//            [--keys FILE] [--load FILE] [--png DIR --every N]
 
 #include <optional>
 #include <string>

@@ -1,11 +1,13 @@
 #include "tools/playtool/PlaySession.h"
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "app/Globals.h"
 #include "app/Random.h"
 #include "app/Templates.h"
+#include "data/Savedgame.h"
 #include "engine/EngineGlobals.h"
 #include "engine/platform/headless/Headless.h"
 #include "game/Agametetris.h"
@@ -49,10 +51,30 @@ bool PlaySession::Start(std::string& error) {
   }
   plat::SetActiveWindow(game_->Handle);
   headless::DrainMessages();
+  // Key files and the bot name the default keys; a player's keys.dat must not change the game.
+  game_->keys = AGameTetris::DefaultKeys;
   game_->speedSetting = options_.speed;
   game_->skillLevel = options_.skill;
   game_->ShowLevel();
+  if (!options_.loadFile.empty() && !LoadFile(error)) return false;
   game_->events = &log_;
+  return true;
+}
+
+bool PlaySession::LoadFile(std::string& error) {
+  const std::optional<SavedGame> record = ReadSavedGame(options_.loadFile, game_->SavedRecord());
+  if (!record) {
+    error = "cannot load a game from " + options_.loadFile;
+    return false;
+  }
+  // A record with no game to play on leaves an empty board: a new game starts, as in the game.
+  if (!game_->TakeSavedGame(*record)) game_->NewGame();
+  game_->ShowLevel();
+  // From here on the game depends only on the record, the seed and the keys: the randomness,
+  // the tick rate and the wink clock start afresh.
+  SeedRandom(options_.seed);
+  game_->FrameRate = AGameTetris::SpeedRate(game_->speedSetting);
+  game_->lastWinkTime = plat::TimeMs();
   return true;
 }
 

@@ -29,6 +29,9 @@ struct PlayOptions {
   bool bot = false;
   std::string pngFolder;  // empty: no pictures
   long every = 0;         // write a picture every this many ticks
+  // A saved-game file to play on from instead of a new game; the seed then starts the
+  // randomness where the game is taken up.
+  std::string loadFile;
 };
 
 class PlaySession {
@@ -54,6 +57,7 @@ class PlaySession {
   bool Ended() const;
 
  private:
+  bool LoadFile(std::string& error);
   void ApplyKeys();
   void ApplyBotKeys();
   void SetKey(int key, bool down);

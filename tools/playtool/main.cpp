@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* Usage =
     "usage: playtool run|bot --type column|deuce|triad --seed N --speed 0-4 --skill 0-2\n"
-    "                [--ticks N] [--keys FILE] [--png DIR --every N]\n";
+    "                [--ticks N] [--keys FILE] [--load FILE] [--png DIR --every N]\n";
 
 }  // namespace
 
