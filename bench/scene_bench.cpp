@@ -46,14 +46,13 @@ void Finish(OWindow* window) {
   headless::Reset(1000);
 }
 
-void BM_TickAndRedraw200MovingClips(benchmark::State& state) {
-  OWindow* window = BusyWindow(200);
+// Ticks 200 moving clips, turning them around now and then so that they stay inside the window.
+void TickMovingClips(benchmark::State& state, OWindow* window) {
   uint32_t now = 1000;
   int64_t ticks = 0;
   for (auto _ : state) {
     now += 20;
     window->Tick(now);
-    // Turn the clips around now and then so that they stay inside the window.
     if (++ticks % 40 == 0) {
       for (OGraph* o : window->Objects) o->SetVelocity(-o->Velocity.VX, -o->Velocity.VY, 0);
     }
@@ -62,24 +61,17 @@ void BM_TickAndRedraw200MovingClips(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   Finish(window);
 }
+
+void BM_TickAndRedraw200MovingClips(benchmark::State& state) {
+  TickMovingClips(state, BusyWindow(200));
+}
 BENCHMARK(BM_TickAndRedraw200MovingClips)->Unit(benchmark::kMicrosecond);
 
 // The same scene in the game window's smallest zoom, where every picture is drawn scaled.
 void BM_TickAndRedraw200MovingClipsAt512x384(benchmark::State& state) {
   OWindow* window = BusyWindow(200);
   window->ResizeClient(512, 384);
-  uint32_t now = 1000;
-  int64_t ticks = 0;
-  for (auto _ : state) {
-    now += 20;
-    window->Tick(now);
-    if (++ticks % 40 == 0) {
-      for (OGraph* o : window->Objects) o->SetVelocity(-o->Velocity.VX, -o->Velocity.VY, 0);
-    }
-    if (ticks % 256 == 0) headless::ClearPresentations();
-  }
-  state.SetItemsProcessed(state.iterations());
-  Finish(window);
+  TickMovingClips(state, window);
 }
 BENCHMARK(BM_TickAndRedraw200MovingClipsAt512x384)->Unit(benchmark::kMicrosecond);
 
