@@ -1,4 +1,4 @@
-// The window's frame gate. The Part-style test alone, (now - LastTick) x FrameRate >= 1000, refuses
+// The window's frame gate. The plain test alone, (now - LastTick) x FrameRate >= 1000, refuses
 // every tick that comes after a whole-millisecond interval shorter than 1000 / FrameRate, which at
 // 30, 60, 90, 120 or 150 ticks a second is every second one: the window would run at half its
 // rate. The gate therefore also counts the sub-millisecond part by which the last accepted tick
