@@ -20,19 +20,12 @@
 #include "game/Abotplayer.h"
 #include "game/Agametetris.h"
 #include "graphics/Otext.h"
+#include "support/Clicks.h"
 
 namespace {
 
 using namespace programtest;
-
-void ClickMiddle(OWindow* window, const OGraph* control) {
-  const int x = static_cast<int>(control->Position.X + control->Size.W / 2);
-  const int y = static_cast<int>(control->Position.Y + control->Size.H / 2);
-  // The first move lets go of a control still hot from an earlier click.
-  headless::MouseMove(window->Handle, x - 1, y);
-  headless::MouseMove(window->Handle, x, y);
-  headless::Click(window->Handle, x, y);
-}
+using testsupport::ClickMiddle;
 
 OControl* Tagged(OWindow* window, int32_t tag) {
   for (OControl* control : window->Controls) {

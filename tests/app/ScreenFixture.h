@@ -16,6 +16,7 @@
 #include "engine/Okillwindowbutton.h"
 #include "engine/platform/headless/Headless.h"
 #include "game/Okillball.h"
+#include "support/Clicks.h"
 #include "support/EngineReset.h"
 
 // The owner of the screens: only the game state fields of the dialog base, plus a log of what
@@ -89,12 +90,7 @@ class ScreenTest : public ::testing::Test {
   // A click in the middle of the control, then time enough for its delayed command to run
   // and for whatever it posted.
   static void ClickControl(OWindow* window, const OGraph* control) {
-    const int x = static_cast<int>(control->Position.X + control->Size.W / 2);
-    const int y = static_cast<int>(control->Position.Y + control->Size.H / 2);
-    // The first move only lets go of a control still hot from an earlier click.
-    headless::MouseMove(window->Handle, x - 1, y);
-    headless::MouseMove(window->Handle, x, y);
-    headless::Click(window->Handle, x, y);
+    testsupport::ClickMiddle(window, control);
     headless::DrainMessages();
     Run(EffectsOn ? 700 : 100);
   }

@@ -13,6 +13,7 @@
 #include "data/Top10.h"
 #include "engine/platform/VirtualKeys.h"
 #include "graphics/Otext.h"
+#include "support/Clicks.h"
 
 namespace {
 
@@ -34,13 +35,9 @@ void Answer(OKillWindowButton* question, int32_t tag) {
   headless::DrainMessages();
 }
 
-// A click in the middle of `control`, then time for the dialog's delayed command.
+// A click in the middle of `control`; the dialog's delayed command needs ticks after it.
 void ClickMiddle(OWindow* window, const OGraph* control) {
-  const int x = static_cast<int>(control->Position.X + control->Size.W / 2);
-  const int y = static_cast<int>(control->Position.Y + control->Size.H / 2);
-  headless::MouseMove(window->Handle, x - 1, y);
-  headless::MouseMove(window->Handle, x, y);
-  headless::Click(window->Handle, x, y);
+  testsupport::ClickMiddle(window, control);
   headless::DrainMessages();
 }
 
