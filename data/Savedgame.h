@@ -68,7 +68,7 @@ std::string SavedGameText(const SavedGame& game);
 std::optional<SavedGame> ReadSavedGame(const std::string& path, const SavedGame& current = {});
 void WriteSavedGame(const SavedGame& game, const std::string& path);
 
-// The same on "save%d.dat" beside the executable, %d the game code (with the program place).
+// The same on "save%d.dat" in the program's data folder, %d the game code.
 std::string SavedGamePath(int gameCode);
 std::optional<SavedGame> ReadSavedGame(int gameCode, const SavedGame& current = {});
 void WriteSavedGame(const SavedGame& game, int gameCode);
