@@ -1,5 +1,5 @@
 #pragma once
-// The game keys "keys.dat" beside the executable: four virtual-key codes in the order of
+// The game keys "keys.dat" in the program's data folder: four virtual-key codes in the order of
 // KeyBindings::Action, each in signed decimal followed by a TAB.
 
 #include <array>
