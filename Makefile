@@ -38,3 +38,9 @@ fuzz: deps
 
 clean:
 	rm -rf build
+
+# Installs the release build under PREFIX (bin/, share/morvane/, the desktop entry and icons).
+PREFIX ?= /usr/local
+.PHONY: install
+install: release
+	@cmake --install $(RELEASE_DIR) --prefix $(PREFIX)

@@ -1,5 +1,5 @@
 #pragma once
-// The game keys "keys.dat" beside the executable: four virtual-key codes in the order of
+// The game keys "keys.dat" in the program's data folder: four virtual-key codes in the order of
 // KeyBindings::Action, each in signed decimal followed by a TAB.
 
 #include <array>
@@ -26,8 +26,8 @@ std::string KeyBindingsText(const KeyBindings& keys);
 // The defaults when the file is missing or damaged.
 KeyBindings ReadKeyBindings(const std::string& path);
 void WriteKeyBindings(const KeyBindings& keys, const std::string& path);
-// The same on "keys.dat" beside the executable, wherever the program was started from (with
-// the program place).
+// The same on "keys.dat" in the program's data folder, wherever the program was started
+// from.
 std::string KeysFilePath();
 KeyBindings ReadKeyBindings();
 void WriteKeyBindings(const KeyBindings& keys);

@@ -1,13 +1,29 @@
 // Where the data files meet the running program: its folder and today's date. Kept apart so
 // that the file formats build and test without a platform backend.
+#include <filesystem>
+
 #include "data/Keybindings.h"
 #include "data/Savedgame.h"
 #include "data/Settings.h"
 #include "data/Top10.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/common/Layout.h"
+
+std::string ProgramDataFolder() {
+  const std::string executable = plat::ExecutableFolder();
+  if (!plat::common::LayoutOf(executable).installed) return executable;
+  // An installed copy cannot expect to write beside itself.
+  const std::string own = plat::common::UserDataFolder();
+  return own.empty() ? executable : own;
+}
+
+void MakeProgramDataFolder() {
+  std::error_code ignored;  // a folder that cannot be made fails the write, silently
+  std::filesystem::create_directories(ProgramDataFolder(), ignored);
+}
 
 std::string DataFilePath(std::string_view name) {
-  return DataFilePath(name, plat::ExecutableFolder());
+  return DataFilePath(name, ProgramDataFolder());
 }
 
 Settings ReadSettings() {
@@ -15,18 +31,21 @@ Settings ReadSettings() {
 }
 
 void WriteSettings(const Settings& settings) {
+  MakeProgramDataFolder();
   WriteSettings(settings, DataFilePath("state0.dat"));
 }
 
 std::string TableFilePath() {
-  return plat::ExecutableFolder() + "table.dat";
+  return DataFilePath("table.dat");
 }
 
 bool AddResult(int gameCode, int skillLevel, int32_t score, std::string_view name) {
+  MakeProgramDataFolder();
   return AddResult(TableFilePath(), DateText(plat::LocalDate()), gameCode, skillLevel, score, name);
 }
 
 bool ClearCategory(int category) {
+  MakeProgramDataFolder();
   return ClearCategory(TableFilePath(), category);
 }
 
@@ -39,6 +58,7 @@ std::optional<SavedGame> ReadSavedGame(int gameCode, const SavedGame& current) {
 }
 
 void WriteSavedGame(const SavedGame& game, int gameCode) {
+  MakeProgramDataFolder();
   WriteSavedGame(game, SavedGamePath(gameCode));
 }
 
@@ -51,5 +71,6 @@ KeyBindings ReadKeyBindings() {
 }
 
 void WriteKeyBindings(const KeyBindings& keys) {
+  MakeProgramDataFolder();
   WriteKeyBindings(keys, KeysFilePath());
 }

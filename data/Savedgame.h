@@ -1,6 +1,6 @@
 #pragma once
-// The saved game "save%d.dat", one per game code (4 Column, 5 Deuce, 6 Triad), beside the
-// executable. Its text is a row of signed decimal fields, each followed by a TAB:
+// The saved game "save%d.dat", one per game code (4 Column, 5 Deuce, 6 Triad), in the
+// program's data folder. Its text is a row of signed decimal fields, each followed by a TAB:
 //   speed setting, skill level, score, bonus, colours in play, miss countdown,
 //   one field per colour slot in play (the prototype number it holds),
 //   180 cells (-1 empty, else the colour slot of the ball),
@@ -68,7 +68,7 @@ std::string SavedGameText(const SavedGame& game);
 std::optional<SavedGame> ReadSavedGame(const std::string& path, const SavedGame& current = {});
 void WriteSavedGame(const SavedGame& game, const std::string& path);
 
-// The same on "save%d.dat" beside the executable, %d the game code (with the program place).
+// The same on "save%d.dat" in the program's data folder, %d the game code.
 std::string SavedGamePath(int gameCode);
 std::optional<SavedGame> ReadSavedGame(int gameCode, const SavedGame& current = {});
 void WriteSavedGame(const SavedGame& game, int gameCode);

@@ -39,7 +39,7 @@ std::optional<std::string> DefaultName(const std::string& path, int category);
 // Removes the category's records for every player name; true when the table was written.
 bool ClearCategory(const std::string& path, int category);
 
-// The same on "table.dat" beside the executable, dated today.
+// The same on "table.dat" in the program's data folder, dated today.
 std::string TableFilePath();
 bool AddResult(int gameCode, int skillLevel, int32_t score, std::string_view name);
 bool ClearCategory(int category);

@@ -68,6 +68,7 @@ bool OWindow::CreateSystemWindow() {
   params.proc = EngineWindowProc;
   Handle = plat::CreateWindow(params);
   if (Handle == nullptr) return false;
+  plat::SetProgramIcon(Handle);  // a window without the icon still works
 
   const plat::Rect client = plat::GetClientRect(Handle);
   const plat::Rect window = plat::GetWindowRect(Handle);

@@ -24,5 +24,6 @@ bool LoadClipFile(OClip* clip, const std::string& fileName);
 OClip* LoadClip(const std::string& fileName);
 
 // Places a clip or data file name: names of one character or less are empty, names with a colon
-// or two backslashes in a row are used as given, others are taken beside the program.
+// or two backslashes in a row are used as given, others are taken in the program's picture folder
+// (beside the executable, or under <prefix>/share for an installed copy).
 std::string PlaceFileName(const std::string& name);

@@ -119,6 +119,14 @@ Size GetScreenSize();
 // backend has none.
 bool HasDisplay();
 
+// Gives the window the program's icon, as a Windows program's window class gives every window
+// the LARGEICON (32 x 32) and SMALLICON (16 x 16) of its resources. Each backend takes the icon
+// where its system keeps a program's icons: a Win32 backend from those resources; the others
+// from the icon theme that the build draws beside the executable (icons/hicolor/NxN/apps/
+// morvane.png) or that an install puts in <prefix>/share/icons. False when no icon was found;
+// the window is then left as it was.
+bool SetProgramIcon(HWND window);
+
 // ---- Messages --------------------------------------------------------------------------
 
 // Queues a message for the window's procedure; thread-safe. False when the window is gone.

@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 #include "controls/Ocontrol.h"
+#include "engine/platform/common/ProgramIcon.h"
 #include "graphics/Oclip.h"
 
 namespace {
@@ -169,6 +170,21 @@ TEST_F(WindowLifecycle, ConstructionCentresOnTheScreenOrOnTheOwner) {
   const plat::Rect inner = plat::GetWindowRect(dialog->Handle);
   EXPECT_EQ(inner.left, outer.left + 50);
   EXPECT_EQ(inner.top, outer.top + 25);
+}
+
+TEST_F(WindowLifecycle, EveryWindowCarriesTheProgramsIcon) {
+  // The test program lies in the build's bin/, beside the icons the build draws.
+  const std::vector<plat::common::IconImage> icons =
+      plat::common::ReadProgramIcons(plat::ExecutableFolder());
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_EQ(icons[0].size, plat::common::kLargeIcon);
+  EXPECT_EQ(icons[1].size, plat::common::kSmallIcon);
+  OWindow* main = OpenWindow();
+  NextWidth = 100;
+  NextHeight = 50;
+  OWindow* dialog = OpenWindow(main);
+  EXPECT_EQ(headless::IconOf(main->Handle), icons);
+  EXPECT_EQ(headless::IconOf(dialog->Handle), icons);
 }
 
 TEST_F(WindowLifecycle, ZeroWidthGivesAWindowAsWideAsTheScreen) {

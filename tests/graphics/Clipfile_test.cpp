@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/platform/Platform.h"
+#include "engine/platform/headless/Headless.h"
 #include "graphics/Obitmap.h"
 #include "graphics/Oclip.h"
 #include "support/ClipBuilder.h"
@@ -333,6 +336,33 @@ TEST_F(ClipFileOnDiskTest, NamesArePlacedBesideTheProgram) {
   }
   EXPECT_EQ(PlaceFileName("scene_clip_test\\good.clp"),
             PlaceFileName("\\scene_clip_test\\good.clp"));
+}
+
+// An installed copy: the executable in <prefix>/bin (or games), its pictures under
+// <prefix>/share; a copy with pictures beside it is portable and reads those.
+TEST_F(ClipFileTest, AnInstalledProgramReadsItsPicturesFromTheSharedFolder) {
+  const std::filesystem::path prefix =
+      std::filesystem::temp_directory_path() / ("morvane-prefix-" + std::to_string(::getpid()));
+  const struct {
+    const char *bin, *pictures;
+  } layouts[] = {
+      {"bin", "share/morvane/clp"}, {"games", "share/games/morvane/clp"}, {"bin", "bin/clp"}};
+  for (const auto& layout : layouts) {
+    std::filesystem::remove_all(prefix);
+    std::filesystem::create_directories(prefix / layout.bin);
+    std::filesystem::create_directories(prefix / layout.pictures);
+    ASSERT_TRUE(
+        testsupport::WriteBytes((prefix / layout.pictures / "good.clp").string(), Sample()));
+    headless::SetExecutablePath((prefix / layout.bin / "morvane").string());
+    for (const char* name : {"clp\\good.clp", "CLP\\Good.clp"}) {
+      auto* clip = new OClip;
+      made.push_back(clip);
+      EXPECT_TRUE(clip->LoadFile(name)) << layout.pictures << " " << name;
+      EXPECT_EQ(clip->ChildCount, 3) << layout.pictures << " " << name;
+    }
+  }
+  headless::SetExecutablePath("");
+  std::filesystem::remove_all(prefix);
 }
 
 TEST_F(ClipFileOnDiskTest, AbsoluteAndEmptyNames) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -375,6 +377,14 @@ TEST(GeneratedAssets, TenShortSixteenBitSounds) {
     EXPECT_EQ(info->bitsPerSample, 16) << path;
     EXPECT_GT(info->durationMs, 30u) << path;
     EXPECT_LT(info->durationMs, 1000u) << path;
+    // Every sound fades in from silence and back to it: no click as it starts or stops.
+    const std::vector<uint8_t> bytes = ReadAll(path);
+    ASSERT_GE(info->dataBytes, 4u) << path;
+    const auto sample = [&](size_t at) {
+      return std::abs(int16_t(bytes[at] | (bytes[at + 1] << 8)));
+    };
+    EXPECT_LT(sample(info->dataOffset), 33) << path << ": the first sample";
+    EXPECT_LT(sample(info->dataOffset + info->dataBytes - 2), 33) << path << ": the last sample";
   }
 }
 

@@ -17,5 +17,7 @@ void MakeHeadings(Output& out);        // clp/1, 2, 9, 15.clp and the spare head
 void MakeScreenPictures(Output& out);  // clp/3, 5, 6, 7, 10.clp
 void MakeIntro(Output& out);           // clp/int_morv.clp, clp/int_note.clp
 void MakeSounds(Output& out);          // wav/0..9.wav
+void MakeIcons(
+    Output& out);  // icons/hicolor/NxN/apps/morvane.png, N = 16, 24, 32, 48, 64, 128, 256
 
 }  // namespace art

@@ -7,11 +7,15 @@
 namespace art {
 namespace {
 
-// Envelope: 4 ms rise, then exponential decay; the last 10 ms fade out to avoid a click.
+// Raised-cosine ramps in and out: a note begins and ends at zero level and zero slope, so its
+// edges add no broadband click, even where it starts over another note.
+double Ramp(double x) {
+  return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(x, 0.0, 1.0));
+}
+
+// The ramps around an exponential decay; `length` is the time of the note's last sample.
 double Envelope(double t, double length, double decay) {
-  double rise = std::min(1.0, t / 0.004);
-  double tail = std::min(1.0, (length - t) / 0.010);
-  return rise * std::max(0.0, tail) * std::exp(-t * decay);
+  return Ramp(t / Synth::kRampIn) * Ramp((length - t) / Synth::kRampOut) * std::exp(-t * decay);
 }
 
 void Put32(std::vector<uint8_t>& b, uint32_t v) {
@@ -26,28 +30,37 @@ void PutTag(std::vector<uint8_t>& b, const char* tag) {
 
 }  // namespace
 
+size_t Synth::Samples(double at, double length) const {
+  const size_t start = size_t(at * kRate);
+  if (start >= s_.size()) return 0;
+  return std::min(size_t(length * kRate), s_.size() - start);
+}
+
 void Synth::Tone(double at, double length, double f0, double f1, double amp, double decay,
                  int harmonics) {
-  size_t start = size_t(at * kRate), n = size_t(length * kRate);
+  const size_t start = size_t(at * kRate), n = Samples(at, length);
+  // A note cut short by the end of the sound ramps out before that end.
+  const double end = n > 0 ? double(n - 1) / kRate : 0.0;
   double phase = 0;
-  for (size_t i = 0; i < n && start + i < s_.size(); ++i) {
+  for (size_t i = 0; i < n; ++i) {
     double t = double(i) / kRate;
     double f = f0 * std::pow(f1 / f0, t / length);  // glide evenly in pitch
     phase += 2 * std::numbers::pi * f / kRate;
     double v = std::sin(phase);
     for (int h = 2; h <= harmonics + 1; ++h) v += std::sin(phase * h) / (h * h);
-    s_[start + i] += amp * Envelope(t, length, decay) * v;
+    s_[start + i] += amp * Envelope(t, end, decay) * v;
   }
 }
 
 void Synth::Noise(double at, double length, double amp, double decay, double lowpass) {
-  size_t start = size_t(at * kRate), n = size_t(length * kRate);
+  const size_t start = size_t(at * kRate), n = Samples(at, length);
+  const double end = n > 0 ? double(n - 1) / kRate : 0.0;
   double y = 0;
-  for (size_t i = 0; i < n && start + i < s_.size(); ++i) {
+  for (size_t i = 0; i < n; ++i) {
     seed_ = seed_ * 1664525u + 1013904223u;
     double white = double(seed_ >> 8) / double(1u << 23) - 1.0;
     y += lowpass * (white - y);
-    s_[start + i] += amp * Envelope(double(i) / kRate, length, decay) * y;
+    s_[start + i] += amp * Envelope(double(i) / kRate, end, decay) * y;
   }
 }
 

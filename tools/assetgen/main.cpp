@@ -1,5 +1,6 @@
-// assetgen: draws every clip and synthesises every sound of the game into an output folder
-// (the build passes the folder of the executable). The same sources always give the same bytes.
+// assetgen: draws every clip, the program's icons, and synthesises every sound of the game into
+// an output folder (the build passes the folder of the executable). The same sources always give
+// the same bytes.
 //
 //   assetgen OUTPUT_DIR [--list]
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   art::MakeScreenPictures(out);
   art::MakeIntro(out);
   art::MakeSounds(out);
+  art::MakeIcons(out);
   art::CloseFonts();
   if (argc > 2 && std::strcmp(argv[2], "--list") == 0) {
     for (const auto& path : out.Written()) std::printf("%s\n", path.c_str());

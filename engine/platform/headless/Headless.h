@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/common/ProgramIcon.h"
 
 namespace headless {
 
@@ -102,6 +103,8 @@ struct RegionRecord {
 };
 // The region of the window, if one was set.
 bool RegionOf(plat::HWND window, RegionRecord& out);
+// The icon pictures SetProgramIcon gave the window (large first); empty when it gave none.
+std::vector<plat::common::IconImage> IconOf(plat::HWND window);
 // Every window alive, in creation order.
 std::vector<plat::HWND> Windows();
 // Every window alive, front first (activation brings a window to the front; PlaceBehind).

@@ -20,7 +20,8 @@ namespace plat {
 struct NativeWindow : common::WindowRecord {
   Rect outer;  // screen coordinates
   bool visible = false;
-  FrameBuffer screen;  // what the window shows, at client size
+  FrameBuffer screen;                    // what the window shows, at client size
+  std::vector<common::IconImage> icons;  // what SetProgramIcon gave it, large first
 };
 
 }  // namespace plat

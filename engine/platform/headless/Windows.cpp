@@ -127,6 +127,16 @@ Size GetScreenSize() {
   return S().screenSize;
 }
 
+// Read as the desktop backend reads it, and kept so that a test can see what a window got.
+bool SetProgramIcon(HWND window) {
+  std::vector<common::IconImage> icons = common::ReadProgramIcons(ExecutableFolder());
+  std::lock_guard lock(S().mutex);
+  NativeWindow* w = Live(window);
+  if (w == nullptr || icons.empty()) return false;
+  w->icons = std::move(icons);
+  return true;
+}
+
 }  // namespace plat
 
 namespace headless {
@@ -156,6 +166,12 @@ std::vector<plat::HWND> ZOrder() {
 void SetScreenSize(int w, int h) {
   std::lock_guard lock(S().mutex);
   S().screenSize = {w, h};
+}
+
+std::vector<plat::common::IconImage> IconOf(plat::HWND window) {
+  std::lock_guard lock(S().mutex);
+  plat::NativeWindow* w = Live(window);
+  return w != nullptr ? w->icons : std::vector<plat::common::IconImage>{};
 }
 
 }  // namespace headless

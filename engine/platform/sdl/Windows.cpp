@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/platform/common/ProgramIcon.h"
 #include "engine/platform/common/WindowList.h"
 #include "engine/platform/sdl/SdlState.h"
 
@@ -226,6 +227,23 @@ Size GetScreenSize() {
   SDL_Rect bounds;
   if (SDL_GetDisplayBounds(0, &bounds) != 0) return {};
   return {bounds.w, bounds.h};
+}
+
+// SDL gives an X11 window one icon picture, so the large one goes; the desktop scales it for
+// title bars.
+bool SetProgramIcon(HWND window) {
+  const std::vector<common::IconImage> icons = common::ReadProgramIcons(ExecutableFolder());
+  if (icons.empty()) return false;
+  common::IconImage large = icons.front();
+  std::lock_guard lock(sdl::S().mutex);
+  NativeWindow* w = sdl::Live(window);
+  if (w == nullptr) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      large.rgba.data(), large.size, large.size, 32, large.size * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return false;
+  SDL_SetWindowIcon(w->sdl, surface);  // SDL copies the pixels
+  SDL_FreeSurface(surface);
+  return true;
 }
 
 }  // namespace plat
