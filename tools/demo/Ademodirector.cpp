@@ -1,0 +1,48 @@
+#include "tools/demo/Ademodirector.h"
+
+#include <utility>
+
+#include "controls/Ocontrol.h"
+#include "engine/platform/headless/Headless.h"
+
+ADemoDirector::ADemoDirector(std::vector<Step> steps)
+    : OWindow(nullptr), steps_(std::move(steps)) {}
+
+ADemoDirector* ADemoDirector::OpenWith(std::vector<Step> steps) {
+  NextBackground = 0;
+  NextStyle = 3;
+  NextWidth = 10;
+  NextHeight = 10;
+  auto* director = new ADemoDirector(std::move(steps));
+  // Its own gate never matters: Tick runs its step on every pass of the frame loop.
+  director->FrameRate = 1;
+  if (!director->Open()) return nullptr;
+  return director;
+}
+
+void ADemoDirector::Tick(uint32_t /*now*/) {
+  if (done_ < steps_.size() && steps_[done_]()) ++done_;
+}
+
+namespace demo {
+
+void ClickControl(const OWindow& window, const OControl& control) {
+  const int x = static_cast<int>(control.Position.X + control.Size.W / 2);
+  const int y = static_cast<int>(control.Position.Y + control.Size.H / 2);
+  headless::MouseMove(window.Handle, x, y);
+  headless::Click(window.Handle, x, y);
+}
+
+OControl* ControlTagged(const OWindow& window, int32_t tag) {
+  for (OControl* control : window.Controls) {
+    if (control != nullptr && control->Tag == tag) return control;
+  }
+  return nullptr;
+}
+
+bool WriteScreen(const OWindow& window, const std::string& path) {
+  const plat::FrameBuffer* screen = headless::ScreenOf(window.Handle);
+  return screen != nullptr && headless::WritePng(*screen, path);
+}
+
+}  // namespace demo

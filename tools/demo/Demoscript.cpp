@@ -1,0 +1,249 @@
+#include "tools/demo/Demoscript.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "app/screens/Owndexit.h"
+#include "app/screens/Owndintro.h"
+#include "app/screens/Owndmenu.h"
+#include "app/screens/Owndresult.h"
+#include "app/screens/Owndscores.h"
+#include "app/screens/ScreenParts.h"
+#include "controls/Oedit.h"
+#include "engine/platform/VirtualKeys.h"
+#include "engine/platform/headless/Headless.h"
+#include "game/Agametetris.h"
+
+namespace demo {
+
+namespace {
+
+// Where a click picks each game type in the start menu and the game menu.
+constexpr int MenuX = 200;
+constexpr int MenuRowY[] = {130, 180, 230};
+
+const char* TypeName(int type) {
+  return OWndMenu::EntryTexts[static_cast<std::size_t>(type)];
+}
+
+// A window the game has opened over itself, closing or not.
+bool DialogOver(const OWindow* game) {
+  for (const OWindow* window : AllWindows) {
+    if (window->Owner == game) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+DemoScript::DemoScript(DemoOptions options, std::ostream& out)
+    : options_(std::move(options)), out_(out) {}
+
+bool DemoScript::Fail(const std::string& what) {
+  if (failure_.empty()) {
+    failure_ = what;
+    out_ << "demo failed: " << what << std::endl;
+    plat::PostQuitMessage(1);
+  }
+  return false;
+}
+
+bool DemoScript::Picture(const OWindow& window, const std::string& name) {
+  char file[64];
+  std::snprintf(file, sizeof file, "%02d-%s.png", pictures_ + 1, name.c_str());
+  for (char* c = file; *c != '\0'; ++c) {
+    if (*c == ' ') *c = '-';
+  }
+  if (!WriteScreen(window, options_.pictures + "/" + file)) {
+    return Fail("cannot write " + options_.pictures + "/" + file);
+  }
+  ++pictures_;
+  out_ << "screen " << name << ": " << file << std::endl;
+  return true;
+}
+
+ADemoDirector::Step DemoScript::Screen(const std::string& name, std::function<OWindow*()> find,
+                                       std::function<void(OWindow&)> act) {
+  return [this, name, find = std::move(find), act = std::move(act)] {
+    if (!failure_.empty()) return false;
+    const uint32_t now = plat::TimeMs();
+    OWindow* window = find();
+    if (window == nullptr) {
+      if (waitingSince_ == 0) waitingSince_ = now;
+      if (now - waitingSince_ > PatienceMs) return Fail("the " + name + " did not open");
+      return false;
+    }
+    if (seenAt_ == 0) seenAt_ = now;
+    if (now - seenAt_ < SettleMs) return false;
+    waitingSince_ = seenAt_ = 0;
+    if (!Picture(*window, name)) return false;
+    act(*window);
+    return true;
+  };
+}
+
+std::vector<ADemoDirector::Step> DemoScript::Steps() {
+  std::vector<ADemoDirector::Step> steps;
+  // The intro closes by itself; its picture is taken while it plays.
+  steps.push_back(Screen(
+      "intro", [] { return Find<OWndIntro>(); }, [](OWindow&) {}));
+  steps.push_back(Screen(
+      "menu",
+      [] {
+        OWndMenu* menu = Find<OWndMenu>();
+        return menu != nullptr && menu->Owner == nullptr ? menu : nullptr;
+      },
+      [](OWindow& menu) { headless::Click(menu.Handle, MenuX, MenuRowY[0]); }));
+  for (int type = AGameTetris::Column; type <= AGameTetris::Triad; ++type) {
+    AddGameSteps(steps, type, type == AGameTetris::Triad);
+  }
+  return steps;
+}
+
+void DemoScript::AddGameSteps(std::vector<ADemoDirector::Step>& steps, int type, bool last) {
+  steps.push_back(StartGame(type));
+  steps.push_back(PlayGame(type));
+  steps.push_back(Result());
+  steps.push_back(OpenTopTen());
+  steps.push_back(Screen(
+      "Top10", [] { return Find<OWndScores>(); },
+      [](OWindow& scores) {
+        if (OControl* close = ControlTagged(scores, screens::TagClose)) {
+          ClickControl(scores, *close);
+        }
+      }));
+  if (!last) {
+    steps.push_back(GameButton(AGameWindow::MenuButton));
+    steps.push_back(Screen(
+        "game menu",
+        [] {
+          OWndMenu* menu = Find<OWndMenu>();
+          return menu != nullptr && menu->Owner != nullptr ? menu : nullptr;
+        },
+        [type](OWindow& menu) { headless::Click(menu.Handle, MenuX, MenuRowY[type + 1]); }));
+    return;
+  }
+  steps.push_back([this] {
+    if (!IsLiveWindow(game_) || DialogOver(game_)) return false;
+    headless::RequestClose(game_->Handle);
+    return true;
+  });
+  steps.push_back(Screen(
+      "quit question", [] { return Find<OWndExit>(); },
+      [this](OWindow& question) {
+        OControl* yes = ControlTagged(question, screens::TagYes);
+        if (yes == nullptr) {
+          Fail("the quit question has no yes button");
+          return;
+        }
+        ClickControl(question, *yes);
+        completed_ = true;
+      }));
+}
+
+ADemoDirector::Step DemoScript::StartGame(int type) {
+  return [this, type] {
+    if (!failure_.empty()) return false;
+    AGameTetris* game = Find<AGameTetris>();
+    if (game == nullptr || game->gameType != type || game->gameOverStage != 0) return false;
+    game_ = game;
+    game->speedSetting = DemoSpeed;
+    game->ShowLevel();
+    driver_.carelessAfter = 0;
+    driver_.Attach(*game);
+    gamePictured_ = false;
+    gameStarted_ = std::chrono::steady_clock::now();
+    return true;
+  };
+}
+
+ADemoDirector::Step DemoScript::PlayGame(int type) {
+  return [this, type] {
+    if (!failure_.empty()) return false;
+    if (!IsLiveWindow(game_)) return Fail(std::string("the ") + TypeName(type) + " game closed");
+    // The careless end of a short demo waits for the first points, so that a result is shown.
+    if (options_.carefulFigures > 0 && driver_.carelessAfter == 0 && game_->score > 0 &&
+        driver_.Figures() >= options_.carefulFigures) {
+      driver_.carelessAfter = driver_.Figures();
+    }
+    const bool ended = driver_.Play();
+    if (!gamePictured_ && (driver_.Ticks() >= PictureTick || ended)) {
+      gamePictured_ = true;
+      if (!Picture(*game_, std::string(TypeName(type)) + " game")) return false;
+    }
+    if (!ended) return false;
+    GameLine(type);
+    return true;
+  };
+}
+
+void DemoScript::GameLine(int type) {
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - gameStarted_).count();
+  const double played =
+      static_cast<double>(driver_.Ticks()) / AGameTetris::SpeedRate(game_->speedSetting);
+  char line[160];
+  std::snprintf(line, sizeof line, "game %s: score %d, %ld ticks, %.1f s of play, %.1f s wall",
+                TypeName(type), static_cast<int>(game_->score), driver_.Ticks(), played, wall);
+  out_ << line << std::endl;
+  ++games_;
+  resultExpected_ = game_->score > 0;
+}
+
+ADemoDirector::Step DemoScript::Result() {
+  return [this, typed = false]() mutable {
+    if (!failure_.empty()) return false;
+    if (!resultExpected_) {
+      out_ << "result: none, the game ended without points" << std::endl;
+      return true;
+    }
+    const uint32_t now = plat::TimeMs();
+    OWndResult* result = Find<OWndResult>();
+    if (result == nullptr || !OGraph::IsLive(result->NameField)) {
+      if (waitingSince_ == 0) waitingSince_ = now;
+      if (now - waitingSince_ > PatienceMs) return Fail("the result window did not open");
+      return false;
+    }
+    if (seenAt_ == 0) seenAt_ = now;
+    if (now - seenAt_ < SettleMs) return false;
+    OEdit* field = result->NameField;
+    if (!typed) {
+      // Into the field, to its end, away with the name offered, then the demo's name.
+      ClickControl(*result, *field);
+      headless::PressKey(plat::VK_END);
+      for (std::size_t i = 0; i < field->Text().size(); ++i) headless::PressKey(plat::VK_BACK);
+      for (const char* c = PlayerName; *c != '\0'; ++c) headless::TypeChar(*c);
+      typed = true;
+      return false;
+    }
+    if (field->Text() != PlayerName) {
+      if (now - seenAt_ > PatienceMs) return Fail("the name field holds \"" + field->Text() + "\"");
+      return false;
+    }
+    waitingSince_ = seenAt_ = 0;
+    if (!Picture(*result, "result")) return false;
+    OControl* ok = ControlTagged(*result, screens::TagYes);
+    if (ok == nullptr) return Fail("the result window has no OK button");
+    ClickControl(*result, *ok);
+    return true;
+  };
+}
+
+ADemoDirector::Step DemoScript::OpenTopTen() {
+  return GameButton(AGameWindow::ScoresButton);
+}
+
+ADemoDirector::Step DemoScript::GameButton(int button) {
+  return [this, button] {
+    if (!failure_.empty()) return false;
+    if (!IsLiveWindow(game_)) return Fail("the game window has gone");
+    // The window over the game must have gone first: the game takes no clicks behind it.
+    if (DialogOver(game_) || game_->PauseMode) return false;
+    OButton* control = game_->buttons[static_cast<std::size_t>(button)];
+    if (control == nullptr) return Fail("the game window lacks a button");
+    ClickControl(*game_, *control);
+    return true;
+  };
+}
+
+}  // namespace demo
