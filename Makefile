@@ -38,3 +38,9 @@ fuzz: deps
 
 clean:
 	rm -rf build
+
+# The soak: GAMES bot games through the whole program on the sanitizer build, checked one by one.
+GAMES ?= 200
+.PHONY: soak
+soak: debug
+	@$(DEBUG_DIR)/bin/morvane-soak --games $(GAMES)

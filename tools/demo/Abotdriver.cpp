@@ -42,7 +42,8 @@ bool ABotDriver::Play() {
   // A window over the game takes the keys; the bot waits until the game plays again.
   if (game_->PauseMode) return false;
   if (Careless()) {
-    SetSideways(false, false);
+    // Every figure to the left edge and up: the left side fills with misses.
+    SetSideways(true, false);
     if (!sentUp_) headless::PressKey(game_->keys[AGameTetris::KeyFast]);
     sentUp_ = true;
     return false;

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "controls/Ocontrol.h"
+#include "controls/Oedit.h"
+#include "engine/platform/VirtualKeys.h"
 #include "engine/platform/headless/Headless.h"
 
 ADemoDirector::ADemoDirector(std::vector<Step> steps)
@@ -38,6 +40,27 @@ OControl* ControlTagged(const OWindow& window, int32_t tag) {
     if (control != nullptr && control->Tag == tag) return control;
   }
   return nullptr;
+}
+
+bool ClickTagged(const OWindow& window, int32_t tag) {
+  OControl* control = ControlTagged(window, tag);
+  if (control == nullptr) return false;
+  ClickControl(window, *control);
+  return true;
+}
+
+bool DialogOver(const OWindow* owner) {
+  for (const OWindow* window : AllWindows) {
+    if (window->Owner == owner) return true;
+  }
+  return false;
+}
+
+void ReplaceFieldText(const OWindow& window, OEdit& field, const std::string& text) {
+  ClickControl(window, field);
+  headless::PressKey(plat::VK_END);
+  for (std::size_t i = 0; i < field.Text().size(); ++i) headless::PressKey(plat::VK_BACK);
+  for (const char c : text) headless::TypeChar(c);
 }
 
 bool WriteScreen(const OWindow& window, const std::string& path) {

@@ -14,6 +14,7 @@
 #include "engine/Owindow.h"
 
 class OControl;
+class OEdit;
 
 class ADemoDirector : public OWindow {
  public:
@@ -53,6 +54,13 @@ Screen* Find() {
 void ClickControl(const OWindow& window, const OControl& control);
 // The window's control with that tag, or null.
 OControl* ControlTagged(const OWindow& window, int32_t tag);
+// Clicks the window's control with that tag; false when it has none.
+bool ClickTagged(const OWindow& window, int32_t tag);
+// A window opened over `owner` (closing or not): the owner takes no input behind it.
+bool DialogOver(const OWindow* owner);
+// Clicks into the text field, goes to its end, deletes what it holds and types `text`, as a
+// player would; the keys are queued and take effect as the program reads them.
+void ReplaceFieldText(const OWindow& window, OEdit& field, const std::string& text);
 // Writes what the window shows on the screen as a PNG; false when it cannot.
 bool WriteScreen(const OWindow& window, const std::string& path);
 

@@ -10,7 +10,6 @@
 #include "app/screens/Owndscores.h"
 #include "app/screens/ScreenParts.h"
 #include "controls/Oedit.h"
-#include "engine/platform/VirtualKeys.h"
 #include "engine/platform/headless/Headless.h"
 #include "game/Agametetris.h"
 
@@ -24,14 +23,6 @@ constexpr int MenuRowY[] = {130, 180, 230};
 
 const char* TypeName(int type) {
   return OWndMenu::EntryTexts[static_cast<std::size_t>(type)];
-}
-
-// A window the game has opened over itself, closing or not.
-bool DialogOver(const OWindow* game) {
-  for (const OWindow* window : AllWindows) {
-    if (window->Owner == game) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -107,10 +98,8 @@ void DemoScript::AddGameSteps(std::vector<ADemoDirector::Step>& steps, int type,
   steps.push_back(OpenTopTen());
   steps.push_back(Screen(
       "Top10", [] { return Find<OWndScores>(); },
-      [](OWindow& scores) {
-        if (OControl* close = ControlTagged(scores, screens::TagClose)) {
-          ClickControl(scores, *close);
-        }
+      [this](OWindow& scores) {
+        if (!ClickTagged(scores, screens::TagClose)) Fail("the Top10 window has no close button");
       }));
   if (!last) {
     steps.push_back(GameButton(AGameWindow::MenuButton));
@@ -131,13 +120,8 @@ void DemoScript::AddGameSteps(std::vector<ADemoDirector::Step>& steps, int type,
   steps.push_back(Screen(
       "quit question", [] { return Find<OWndExit>(); },
       [this](OWindow& question) {
-        OControl* yes = ControlTagged(question, screens::TagYes);
-        if (yes == nullptr) {
-          Fail("the quit question has no yes button");
-          return;
-        }
-        ClickControl(question, *yes);
-        completed_ = true;
+        completed_ = ClickTagged(question, screens::TagYes);
+        if (!completed_) Fail("the quit question has no yes button");
       }));
 }
 
@@ -208,11 +192,8 @@ ADemoDirector::Step DemoScript::Result() {
     if (now - seenAt_ < SettleMs) return false;
     OEdit* field = result->NameField;
     if (!typed) {
-      // Into the field, to its end, away with the name offered, then the demo's name.
-      ClickControl(*result, *field);
-      headless::PressKey(plat::VK_END);
-      for (std::size_t i = 0; i < field->Text().size(); ++i) headless::PressKey(plat::VK_BACK);
-      for (const char* c = PlayerName; *c != '\0'; ++c) headless::TypeChar(*c);
+      // The name offered gives way to the demo's.
+      ReplaceFieldText(*result, *field, PlayerName);
       typed = true;
       return false;
     }
@@ -222,10 +203,7 @@ ADemoDirector::Step DemoScript::Result() {
     }
     waitingSince_ = seenAt_ = 0;
     if (!Picture(*result, "result")) return false;
-    OControl* ok = ControlTagged(*result, screens::TagYes);
-    if (ok == nullptr) return Fail("the result window has no OK button");
-    ClickControl(*result, *ok);
-    return true;
+    return ClickTagged(*result, screens::TagYes) || Fail("the result window has no OK button");
   };
 }
 
