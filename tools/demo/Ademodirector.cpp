@@ -28,6 +28,18 @@ void ADemoDirector::Tick(uint32_t /*now*/) {
 
 namespace demo {
 
+namespace {
+
+// Inside each entry's row of the menus, clear of the rows it shares with its neighbours.
+constexpr int MenuX = 200;
+constexpr int MenuRowY[] = {130, 180, 230};
+
+}  // namespace
+
+void ClickMenuEntry(const OWindow& menu, int type) {
+  headless::Click(menu.Handle, MenuX, MenuRowY[type]);
+}
+
 void ClickControl(const OWindow& window, const OControl& control) {
   const int x = static_cast<int>(control.Position.X + control.Size.W / 2);
   const int y = static_cast<int>(control.Position.Y + control.Size.H / 2);

@@ -54,6 +54,8 @@ Screen* Find() {
 void ClickControl(const OWindow& window, const OControl& control);
 // The window's control with that tag, or null.
 OControl* ControlTagged(const OWindow& window, int32_t tag);
+// Clicks the entry of game type `type` (0 to 2) in the start menu or the game menu.
+void ClickMenuEntry(const OWindow& menu, int type);
 // Clicks the window's control with that tag; false when it has none.
 bool ClickTagged(const OWindow& window, int32_t tag);
 // A window opened over `owner` (closing or not): the owner takes no input behind it.

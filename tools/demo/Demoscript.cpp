@@ -17,10 +17,6 @@ namespace demo {
 
 namespace {
 
-// Where a click picks each game type in the start menu and the game menu.
-constexpr int MenuX = 200;
-constexpr int MenuRowY[] = {130, 180, 230};
-
 const char* TypeName(int type) {
   return OWndMenu::EntryTexts[static_cast<std::size_t>(type)];
 }
@@ -84,7 +80,7 @@ std::vector<ADemoDirector::Step> DemoScript::Steps() {
         OWndMenu* menu = Find<OWndMenu>();
         return menu != nullptr && menu->Owner == nullptr ? menu : nullptr;
       },
-      [](OWindow& menu) { headless::Click(menu.Handle, MenuX, MenuRowY[0]); }));
+      [](OWindow& menu) { ClickMenuEntry(menu, 0); }));
   for (int type = AGameTetris::Column; type <= AGameTetris::Triad; ++type) {
     AddGameSteps(steps, type, type == AGameTetris::Triad);
   }
@@ -109,7 +105,7 @@ void DemoScript::AddGameSteps(std::vector<ADemoDirector::Step>& steps, int type,
           OWndMenu* menu = Find<OWndMenu>();
           return menu != nullptr && menu->Owner != nullptr ? menu : nullptr;
         },
-        [type](OWindow& menu) { headless::Click(menu.Handle, MenuX, MenuRowY[type + 1]); }));
+        [type](OWindow& menu) { ClickMenuEntry(menu, type + 1); }));
     return;
   }
   steps.push_back([this] {

@@ -35,7 +35,8 @@ std::string SanitizerReport(const std::string& errors) {
   return errors.substr(from, errors.find('\n', first) - from);
 }
 
-int RunQuietly(const std::string& program, const std::vector<std::string>& arguments) {
+int RunWithOutput(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::string& out, const std::string& err) {
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -43,15 +44,20 @@ int RunQuietly(const std::string& program, const std::vector<std::string>& argum
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const int flags = O_WRONLY | O_CREAT | O_TRUNC;
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), flags, 0644);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), flags, 0644);
   pid_t child = 0;
   const int started = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (started != 0) return -1;
   int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  if (waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int RunQuietly(const std::string& program, const std::vector<std::string>& arguments) {
+  return RunWithOutput(program, arguments, "/dev/null", "/dev/null");
 }
 
 std::vector<std::string> UnopenedDataFiles(const std::string& folder, const std::string& sealtool) {

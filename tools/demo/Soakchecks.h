@@ -10,8 +10,12 @@ namespace demo {
 // The first line of a sanitizer's report in `errors`, or empty when there is none.
 std::string SanitizerReport(const std::string& errors);
 
-// Runs `program` with `arguments` (no shell), its output thrown away; its exit status, or -1
-// when it could not be started or did not end normally.
+// Runs `program` with `arguments` (no shell), its standard output and error output written to
+// the files `out` and `err`; its exit status, 128 + the signal that ended it, or -1 when it
+// could not be started.
+int RunWithOutput(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::string& out, const std::string& err);
+// The same with its output thrown away.
 int RunQuietly(const std::string& program, const std::vector<std::string>& arguments);
 
 // The data files ("*.dat") of `folder` that `sealtool open` does not open.

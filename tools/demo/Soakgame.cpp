@@ -19,8 +19,6 @@ namespace demo {
 
 namespace {
 
-constexpr int MenuX = 200;
-constexpr int MenuRowY[] = {130, 180, 230};
 constexpr const char* ReportFormat = "soak-report start=%" SCNd32 " score=%" SCNd32 " quit=%" SCNd32
                                      " ticks=%ld explosions=%d left=%d live=%zu,%zu";
 
@@ -95,7 +93,7 @@ std::vector<ADemoDirector::Step> SoakGame::Steps() {
                [this] {
                  OWndMenu* menu = Find<OWndMenu>();
                  if (menu == nullptr || menu->Owner != nullptr) return false;
-                 headless::Click(menu->Handle, MenuX, MenuRowY[plan_.type]);
+                 ClickMenuEntry(*menu, plan_.type);
                  return true;
                }),
           Wait("the game window", [this] { return StartGame(); }),

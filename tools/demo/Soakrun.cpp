@@ -1,29 +1,22 @@
 #include "tools/demo/Soakrun.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <utility>
 
+#include "app/screens/Owndmenu.h"
 #include "data/Settings.h"
 #include "data/Top10.h"
 #include "engine/platform/headless/Headless.h"
 #include "tools/demo/Demoplace.h"
 #include "tools/demo/Soakchecks.h"
 
-extern char** environ;
-
 namespace demo {
 
 namespace {
 
-constexpr const char* TypeNames[] = {"Column", "DEUCE", "TRIAD"};
 constexpr const char* LevelNames[] = {"Novice", "Expert", "Master"};
 // A game that stops making progress is ended after this much of the program's time.
 constexpr uint32_t IdleLimitMs = 30 * 60 * 1000;
@@ -43,7 +36,8 @@ bool FindReport(const std::string& output, SoakReport& report) {
 }
 
 std::string GameTitle(int n, const SoakPlan& plan) {
-  return "game " + std::to_string(n) + ": " + TypeNames[plan.type] + " " + LevelNames[plan.skill] +
+  return "game " + std::to_string(n) + ": " +
+         OWndMenu::EntryTexts[static_cast<std::size_t>(plan.type)] + " " + LevelNames[plan.skill] +
          " speed " + std::to_string(plan.speed) + ", saving " + (plan.saving ? "on" : "off");
 }
 
@@ -64,25 +58,11 @@ SoakRun::SoakRun(std::string folder, std::string self, std::string sealtool, std
 int SoakRun::PlayInChild(int n, std::string& output, std::string& errors) const {
   const std::string outFile = folder_ + "/game.out";
   const std::string errFile = folder_ + "/game.err";
-  std::vector<std::string> words{self_, "--play", std::to_string(n), "--folder", folder_};
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  const int flags = O_WRONLY | O_CREAT | O_TRUNC;
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(), flags, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), flags, 0644);
-  pid_t child = 0;
-  const int started = posix_spawn(&child, self_.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return -1;
-  int status = 0;
-  const bool waited = waitpid(child, &status, 0) == child;
+  const int code =
+      RunWithOutput(self_, {"--play", std::to_string(n), "--folder", folder_}, outFile, errFile);
   output = ReadWhole(outFile);
   errors = ReadWhole(errFile);
-  if (!waited) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return code;
 }
 
 std::vector<std::string> SoakRun::JudgeGame(const SoakPlan& plan, int exitCode,
