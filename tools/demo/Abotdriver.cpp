@@ -3,6 +3,7 @@
 #include "engine/EngineGlobals.h"
 #include "engine/platform/headless/Headless.h"
 #include "game/Agametetris.h"
+#include "game/Atetrisfigure.h"
 
 void ABotDriver::Attach(AGameTetris& game) {
   Detach();
@@ -12,7 +13,6 @@ void ABotDriver::Attach(AGameTetris& game) {
   lastTick_ = game.LastTick;
   ticks_ = 0;
   figures_ = explosions_ = 0;
-  sentUp_ = false;
 }
 
 void ABotDriver::Detach() {
@@ -42,10 +42,7 @@ bool ABotDriver::Play() {
   // A window over the game takes the keys; the bot waits until the game plays again.
   if (game_->PauseMode) return false;
   if (Careless()) {
-    // Every figure to the left edge and up: the left side fills with misses.
-    SetSideways(true, false);
-    if (!sentUp_) headless::PressKey(game_->keys[AGameTetris::KeyFast]);
-    sentUp_ = true;
+    PlayCarelessly();
     return false;
   }
   const ABotPlayer::Keys keys = bot_.Decide(*game_);
@@ -55,9 +52,21 @@ bool ABotDriver::Play() {
   return false;
 }
 
+void ABotDriver::PlayCarelessly() {
+  // Each figure slides to the left edge for a while, then goes straight up; the fast move is
+  // asked for until the figure has taken it (a press before it has its balls does nothing).
+  const bool sliding = ticks_ - figureStartTick_ < CarelessSlideTicks;
+  SetSideways(sliding, false);
+  const ATetrisFigure* figure = game_->figure.get();
+  if (!sliding && figure != nullptr && !figure->balls.empty() &&
+      figure->speed != ATetrisFigure::FastSpeed) {
+    headless::PressKey(game_->keys[AGameTetris::KeyFast]);
+  }
+}
+
 void ABotDriver::FigureStarted(const AGameTetris& /*game*/) {
   ++figures_;
-  sentUp_ = false;
+  figureStartTick_ = ticks_;
 }
 
 void ABotDriver::FigureLanded(const AGameTetris& /*game*/, const std::vector<int>& /*cells*/) {}

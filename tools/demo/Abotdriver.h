@@ -2,7 +2,7 @@
 // ABotDriver: the bot player at the keyboard of a running game window. On each frame pass it
 // gives the window the keys the bot chose, as the system would deliver them, and counts the
 // game's ticks, figures and explosions. After a given number of figures it may turn careless
-// and send every further figure up where it starts, which brings a game to its end in a few
+// and send every further figure to the left edge and up, which brings a game to its end in a few
 // hundred ticks instead of tens of thousands.
 
 #include <cstdint>
@@ -39,14 +39,18 @@ class ABotDriver : public AGameEvents {
   void GameEnded(const AGameTetris& game, int reason) override;
 
  private:
+  // Ticks a careless figure slides to the left before it goes up.
+  static constexpr long CarelessSlideTicks = 20;
+
   bool Careless() const { return carelessAfter > 0 && figures_ > carelessAfter; }
   void SetSideways(bool left, bool right);
+  void PlayCarelessly();
 
   AGameTetris* game_ = nullptr;
   ABotPlayer bot_;
   uint32_t lastTick_ = 0;
   long ticks_ = 0;
   int figures_ = 0;
+  long figureStartTick_ = 0;
   int explosions_ = 0;
-  bool sentUp_ = false;
 };
