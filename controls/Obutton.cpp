@@ -109,16 +109,16 @@ void OButton::TakeMembers() {
   Caption = dynamic_cast<OGroup*>(member(3));
 }
 
-void OButton::InvalidateArea(OGraph* /*object*/, bool /*hiding*/, const Area& area) {
+void OButton::InvalidateArea(OGraph* /*object*/, bool /*hiding*/, const Area& /*area*/) {
   if (!Visible) return;
-  const Area clipped{std::max(area.left, Position.X), std::max(area.top, Position.Y),
-                     std::min(area.right, Position.X + Size.W),
-                     std::min(area.bottom, Position.Y + Size.H)};
-  // The window redraws the button as a whole: whatever part changed, the button is reported.
-  OGraph::InvalidateArea(this, true, clipped);
+  // The window redraws the button as a whole: whatever part changed, the button is reported,
+  // with its whole rectangle. The display keeps the last area reported as the button's place;
+  // a part of it would leave the rest of the button out of every later repaint there.
+  const Area whole{Position.X, Position.Y, Position.X + Size.W, Position.Y + Size.H};
+  OGraph::InvalidateArea(this, true, whole);
   const bool anyShown = std::any_of(Children.begin(), Children.end(),
                                     [](OGraph* child) { return IsLive(child) && child->Visible; });
-  if (anyShown) OGraph::InvalidateArea(this, false, clipped);
+  if (anyShown) OGraph::InvalidateArea(this, false, whole);
 }
 
 OText* OButton::CaptionText() const {

@@ -2,11 +2,13 @@
 // on the UI thread, from OnKeyDown (a deferred action or pending work), over a game the caller
 // has paused; the windows lift the pause when they close.
 #include "app/screens/Openers.h"
-#include "app/screens/OpenersToCome.h"
 #include "app/screens/Owndexit.h"
 #include "app/screens/Owndhelp.h"
 #include "app/screens/Owndmenu.h"
+#include "app/screens/Owndoptions.h"
 #include "app/screens/Owndrest.h"
+#include "app/screens/Owndresult.h"
+#include "app/screens/Owndscores.h"
 #include "game/Agametetris.h"
 
 void AGameTetris::OpenScreen(Screen screen) {
@@ -28,13 +30,13 @@ void AGameTetris::OpenScreen(Screen screen) {
       opened = OpenNewGameQuestion(this);
       break;
     case Screen::Options:
-      opened = OpenOptionsWindow(this, speedSetting);
+      opened = OpenOptions(this, &speedSetting, &keys);
       break;
     case Screen::Scores:
-      opened = OpenScoresWindow(this, TopCategory());
+      opened = OpenScores(this, TopCategory());
       break;
     case Screen::Result:
-      opened = OpenResultWindow(this, score, bonus, skillLevel);
+      opened = OpenResult(this, score, bonus, skillLevel);
       break;
   }
   // No window to lift the pause: the game goes on as it was.

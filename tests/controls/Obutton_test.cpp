@@ -125,6 +125,25 @@ class ButtonInput : public InputWindowTest {
   std::string path;
 };
 
+// The colour at (x, y) of the window's buffer, as 0x00RRGGBB.
+uint32_t ShownColour(OWindow* window, int x, int y) {
+  const uint8_t* p = window->FrameBuffer.Pixel(x, y);
+  return static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
+}
+
+TEST_F(ButtonInput, AChangeToAPartOfTheButtonKeepsTheWholeButtonOnTheDisplay) {
+  OButton* button = AddButton(100, 100, false);
+  window->Redraw(true);
+  ASSERT_EQ(ShownColour(window, 140, 115), FrameColour(0));
+  // A child changes in the button's top-left corner only.
+  button->InvalidateArea(button->NormalClip, false, {100, 100, 110, 110});
+  window->Redraw();
+  // Later something else repaints another part of the button: the button is drawn there too.
+  window->AddDirtyRect({130, 105, 150, 124});
+  window->Redraw();
+  EXPECT_EQ(ShownColour(window, 140, 115), FrameColour(0));
+}
+
 TEST_F(ButtonInput, EnteringAndClickingGiveTheTypicalSequence) {
   AddButton(100, 100, true);
   Move(110, 110);

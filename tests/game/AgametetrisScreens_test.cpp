@@ -1,11 +1,18 @@
-// The windows the game opens over itself, for real: the leave question and the new-game
-// question, answered with their buttons.
+// The windows the game opens over itself, for real: the questions answered with their buttons,
+// and the options, Top10 and result windows acting on the game that opened them.
 #include "GameWindowFixture.h"
 #include "app/screens/Owndexit.h"
+#include "app/screens/Owndoptions.h"
 #include "app/screens/Owndrest.h"
+#include "app/screens/Owndresult.h"
+#include "app/screens/Owndscores.h"
 #include "controls/Obutton.h"
+#include "controls/Ocheckbox.h"
 #include "controls/Ocontrol.h"
+#include "controls/Oedit.h"
+#include "data/Top10.h"
 #include "engine/platform/VirtualKeys.h"
+#include "graphics/Otext.h"
 
 namespace {
 
@@ -25,6 +32,23 @@ void Answer(OKillWindowButton* question, int32_t tag) {
     if (control->Tag == tag) question->OnCommand(control, NotifyClick);
   }
   headless::DrainMessages();
+}
+
+// A click in the middle of `control`, then time for the dialog's delayed command.
+void ClickMiddle(OWindow* window, const OGraph* control) {
+  const int x = static_cast<int>(control->Position.X + control->Size.W / 2);
+  const int y = static_cast<int>(control->Position.Y + control->Size.H / 2);
+  headless::MouseMove(window->Handle, x - 1, y);
+  headless::MouseMove(window->Handle, x, y);
+  headless::Click(window->Handle, x, y);
+  headless::DrainMessages();
+}
+
+OControl* Tagged(OWindow* window, int32_t tag) {
+  for (OControl* control : window->Controls) {
+    if (control->Tag == tag) return control;
+  }
+  return nullptr;
 }
 
 using RealScreens = GameWindowTest;
@@ -76,6 +100,97 @@ TEST_F(RealScreens, NewGameQuestionYesRestarts) {
   Answer(question, 15);
   EXPECT_EQ(game->score, 0);
   EXPECT_EQ(game->newBallCells.size(), 40u);
+  EXPECT_FALSE(game->PauseMode);
+}
+
+struct LevelAnswer {
+  const char* name;
+  int32_t tag;  // of the new-game question: 15 yes, 11 no
+  int level;    // the game's level after the answer
+  int32_t score;
+};
+
+class OptionsOverTheGame : public GameWindowTest,
+                           public ::testing::WithParamInterface<LevelAnswer> {};
+
+TEST_P(OptionsOverTheGame, ChangeTheGamesOwnSpeedAndAskBeforeALevelChangeAfterPoints) {
+  const LevelAnswer c = GetParam();
+  Open(AGameTetris::Column);
+  game->realWindows = true;
+  PlayUntilFigureWaits();
+  game->score = 40;
+  ASSERT_EQ(game->skillLevel, 0);
+  ASSERT_EQ(game->speedSetting, 1);
+  game->OnCommand(game->buttons[AGameWindow::OptionsButton], NotifyClick);
+  ASSERT_TRUE(TickUntil([] { return OpenScreenOf<OWndOptions>() != nullptr; }, 200));
+  OWndOptions* options = OpenScreenOf<OWndOptions>();
+  // Any key over the third cell of the speed bar.
+  headless::MouseMove(options->Handle, 160, 237);
+  headless::PressKey('A');
+  headless::DrainMessages();
+  EXPECT_EQ(game->speedSetting, 2) << "the game's own setting changes at once";
+  ClickMiddle(options, options->SkillBoxes[2]);
+  Tick(100);
+  ClickMiddle(options, Tagged(options, 15));
+  ASSERT_TRUE(TickUntil([] { return OpenScreenOf<OWndRest>() != nullptr; }, 600))
+      << "a level change after points asks first";
+  EXPECT_EQ(OpenScreenOf<OWndOptions>(), nullptr);
+  Answer(OpenScreenOf<OWndRest>(), c.tag);
+  EXPECT_EQ(game->skillLevel, c.level);
+  EXPECT_EQ(game->score, c.score);
+  Tick(2);
+  EXPECT_FALSE(game->PauseMode);
+  EXPECT_EQ(game->FrameRate, AGameTetris::SpeedRate(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OptionsOverTheGame,
+                         ::testing::Values(LevelAnswer{"yes_starts_anew", 15, 2, 0},
+                                           LevelAnswer{"no_keeps_the_old_level", 11, 0, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RealScreens, ScoresButtonListsTheCategoryOfTheGamesTypeAndLevel) {
+  const std::string table = (dataFolder / "table.dat").string();
+  ASSERT_TRUE(AddResult(table, "2026-1-2", 5, 2, 700, "Deuce expert"));
+  ASSERT_TRUE(AddResult(table, "2026-1-2", 5, 0, 900, "Deuce novice"));
+  ASSERT_TRUE(AddResult(table, "2026-1-2", 4, 2, 800, "Column expert"));
+  Open(AGameTetris::Deuce);
+  game->realWindows = true;
+  game->skillLevel = 2;
+  PlayUntilFigureWaits();
+  game->OnCommand(game->buttons[AGameWindow::ScoresButton], NotifyClick);
+  ASSERT_TRUE(TickUntil([] { return OpenScreenOf<OWndScores>() != nullptr; }, 200));
+  OWndScores* scores = OpenScreenOf<OWndScores>();
+  EXPECT_EQ(scores->Category(), 53);
+  EXPECT_EQ(scores->NameTexts[0]->GetText(), "Deuce expert");
+  EXPECT_EQ(scores->NameTexts[1]->GetText(), "") << "other levels and types are not listed";
+  EXPECT_TRUE(game->PauseMode);
+  headless::RequestClose(scores->Handle);
+  ASSERT_TRUE(TickUntil([] { return OpenScreenOf<OWndScores>() == nullptr; }, 600));
+  EXPECT_FALSE(game->PauseMode);
+}
+
+TEST_F(RealScreens, AGameEndWithPointsOpensTheResultWhoseOkStoresOnceAndRestarts) {
+  Open(AGameTetris::Column);
+  game->realWindows = true;
+  PlayUntilFigureWaits();
+  game->figure->ClearBalls();
+  game->score = 345;
+  game->bonus = 45;
+  game->gameOverStage = 1;
+  game->EndGame();
+  ASSERT_TRUE(TickUntil([] { return OpenScreenOf<OWndResult>() != nullptr; }, 3000));
+  OWndResult* result = OpenScreenOf<OWndResult>();
+  EXPECT_EQ(result->TotalLine.text, "345");
+  EXPECT_EQ(result->BonusLine.text, "45");
+  const std::string offered = result->NameField->Text();
+  ClickMiddle(result, Tagged(result, 15));
+  ClickMiddle(result, Tagged(result, 15));
+  ASSERT_TRUE(TickUntil([] { return OpenScreenOf<OWndResult>() == nullptr; }, 600));
+  Tick(10);
+  EXPECT_EQ(TenBest((dataFolder / "table.dat").string(), 41),
+            std::vector<ScoreEntry>{(ScoreEntry{offered, 345})});
+  EXPECT_EQ(game->gameOverStage, 0) << "a new game runs";
+  EXPECT_EQ(game->score, 0);
   EXPECT_FALSE(game->PauseMode);
 }
 
