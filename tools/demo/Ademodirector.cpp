@@ -43,6 +43,9 @@ void ClickMenuEntry(const OWindow& menu, int type) {
 void ClickControl(const OWindow& window, const OControl& control) {
   const int x = static_cast<int>(control.Position.X + control.Size.W / 2);
   const int y = static_cast<int>(control.Position.Y + control.Size.H / 2);
+  // The first move lets go of a control still hot from an earlier click (a text field keeps
+  // the mouse until it moves).
+  headless::MouseMove(window.Handle, x - 1, y);
   headless::MouseMove(window.Handle, x, y);
   headless::Click(window.Handle, x, y);
 }

@@ -212,7 +212,13 @@ ADemoDirector::Step DemoScript::GameButton(int button) {
     if (!failure_.empty()) return false;
     if (!IsLiveWindow(game_)) return Fail("the game window has gone");
     // The window over the game must have gone first: the game takes no clicks behind it.
-    if (DialogOver(game_) || game_->PauseMode) return false;
+    if (DialogOver(game_) || game_->PauseMode) {
+      const uint32_t now = plat::TimeMs();
+      if (waitingSince_ == 0) waitingSince_ = now;
+      if (now - waitingSince_ > PatienceMs) return Fail("the window over the game did not close");
+      return false;
+    }
+    waitingSince_ = 0;
     OButton* control = game_->buttons[static_cast<std::size_t>(button)];
     if (control == nullptr) return Fail("the game window lacks a button");
     ClickControl(*game_, *control);
