@@ -171,7 +171,7 @@ void DemoScript::GameLine(int type) {
 }
 
 ADemoDirector::Step DemoScript::Result() {
-  return [this, typed = false]() mutable {
+  return [this, typed = false, namedAt = uint32_t{0}]() mutable {
     if (!failure_.empty()) return false;
     if (!resultExpected_) {
       out_ << "result: none, the game ended without points" << std::endl;
@@ -185,7 +185,8 @@ ADemoDirector::Step DemoScript::Result() {
       return false;
     }
     if (seenAt_ == 0) seenAt_ = now;
-    if (now - seenAt_ < SettleMs) return false;
+    // The three lines of ball letters drop one after the other.
+    if (now - seenAt_ < 2 * SettleMs) return false;
     OEdit* field = result->NameField;
     if (!typed) {
       // The name offered gives way to the demo's.
@@ -197,6 +198,9 @@ ADemoDirector::Step DemoScript::Result() {
       if (now - seenAt_ > PatienceMs) return Fail("the name field holds \"" + field->Text() + "\"");
       return false;
     }
+    // The field shows the name from its next drawing on.
+    if (namedAt == 0) namedAt = now;
+    if (now - namedAt < NameShownMs) return false;
     waitingSince_ = seenAt_ = 0;
     if (!Picture(*result, "result")) return false;
     return ClickTagged(*result, screens::TagYes) || Fail("the result window has no OK button");

@@ -33,6 +33,8 @@ class DemoScript {
   // How long a screen is left to settle (letters dropping, buttons appearing) before its
   // picture is taken, in ms of the program's time.
   static constexpr uint32_t SettleMs = 1500;
+  // The time the name typed into the result window takes to be shown.
+  static constexpr uint32_t NameShownMs = 300;
   // A screen that should open and does not within this time fails the demo.
   // (The result follows the slow explosions of every ball left, up to half a minute at the
   // lowest speed.)

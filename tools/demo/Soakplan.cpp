@@ -7,9 +7,9 @@ namespace {
 constexpr int Types = 3;
 constexpr int Levels = 3;
 constexpr int Speeds = 5;
-// Careful figures vary from a handful to a few dozen.
-constexpr int CarefulMin = 4;
-constexpr int CarefulSpread = 13;
+// Careful figures vary from three to a dozen.
+constexpr int CarefulMin = 3;
+constexpr int CarefulSpread = 10;
 // Two names, so that each name's records of a category pass ten in a long soak.
 constexpr const char* Names[] = {"SOAK", "BOT"};
 

@@ -18,6 +18,8 @@ namespace demo {
 namespace {
 
 constexpr const char* LevelNames[] = {"Novice", "Expert", "Master"};
+// A summary line after this many games.
+constexpr int ProgressEvery = 50;
 // A game that stops making progress is ended after this much of the program's time.
 constexpr uint32_t IdleLimitMs = 30 * 60 * 1000;
 
@@ -124,11 +126,15 @@ SoakTotals SoakRun::Run(int count) {
     totals.explosions += report.explosions;
     totals.resumed += resumed ? 1 : 0;
     out_ << GameTitle(n, plan) << ": " << (resumed ? "taken up, " : "") << "score " << report.score
-         << ", " << report.ticks << " ticks" << (report.left ? ", left" : "") << std::endl;
-    if (faults.empty()) continue;
-    ++totals.failures;
-    for (const std::string& fault : faults) out_ << "  FAILED: " << fault << std::endl;
-    if (!output.empty()) out_ << "  its output:\n" << output << std::flush;
+         << ", " << report.ticks << " ticks, " << report.explosions << " explosions"
+         << (report.left ? ", left" : "") << std::endl;
+    if (!faults.empty()) {
+      ++totals.failures;
+      for (const std::string& fault : faults) out_ << "  FAILED: " << fault << std::endl;
+      if (!output.empty()) out_ << "  its output:\n" << output << std::flush;
+    }
+    // A long soak cut short still tells how far it got.
+    if ((n + 1) % ProgressEvery == 0 && n + 1 < count) out_ << totals.Line() << std::endl;
   }
   return totals;
 }
