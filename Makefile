@@ -44,3 +44,9 @@ PREFIX ?= /usr/local
 .PHONY: install
 install: release
 	@cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
+# The soak: GAMES bot games through the whole program on the sanitizer build, checked one by one.
+GAMES ?= 200
+.PHONY: soak
+soak: debug
+	@$(DEBUG_DIR)/bin/morvane-soak --games $(GAMES)
