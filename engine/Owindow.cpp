@@ -68,6 +68,7 @@ bool OWindow::CreateSystemWindow() {
   params.proc = EngineWindowProc;
   Handle = plat::CreateWindow(params);
   if (Handle == nullptr) return false;
+  PresentRate = PresentRateFor(plat::RefreshRate(Handle));
 
   const plat::Rect client = plat::GetClientRect(Handle);
   const plat::Rect window = plat::GetWindowRect(Handle);

@@ -127,6 +127,11 @@ Size GetScreenSize() {
   return S().screenSize;
 }
 
+int RefreshRate(HWND /*window*/) {
+  std::lock_guard lock(S().mutex);
+  return S().refreshRate;
+}
+
 }  // namespace plat
 
 namespace headless {
@@ -156,6 +161,11 @@ std::vector<plat::HWND> ZOrder() {
 void SetScreenSize(int w, int h) {
   std::lock_guard lock(S().mutex);
   S().screenSize = {w, h};
+}
+
+void SetRefreshRate(int rate) {
+  std::lock_guard lock(S().mutex);
+  S().refreshRate = rate;
 }
 
 }  // namespace headless
