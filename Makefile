@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 DEBUG_DIR := build/debug
 
-.PHONY: run test deps release debug tsan bench lint fuzz clean
+.PHONY: run test deps release debug tsan bench lint fuzz clean perf
 
 deps:
 	@./scripts/install-deps
@@ -50,3 +50,8 @@ GAMES ?= 200
 .PHONY: soak
 soak: debug
 	@$(DEBUG_DIR)/bin/morvane-soak --games $(GAMES)
+
+# The figures of the real program under Xvfb: CPU, presents and memory while the bot plays at
+# speed 4, and the start-up times (bench/perf says how).
+perf: release
+	@./bench/perf $(RELEASE_DIR)

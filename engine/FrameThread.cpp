@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/EngineGlobals.h"
+#include "engine/FramePass.h"
 #include "engine/Owindow.h"
 #include "engine/platform/Platform.h"
 
@@ -18,6 +19,18 @@ namespace {
 // rather than under the lock: the exit step runs while the UI thread may hold the lock and wait
 // for this thread to end.
 std::atomic<bool> threadStarted = false;
+
+// Under the engine lock: a pass is running.
+bool passRunning = false;
+
+// Marks the pass for its length, also when a tick throws.
+class PassMark {
+ public:
+  PassMark() { passRunning = true; }
+  ~PassMark() { passRunning = false; }
+  PassMark(const PassMark&) = delete;
+  PassMark& operator=(const PassMark&) = delete;
+};
 
 void FrameExit() {
   threadStarted = false;
@@ -44,6 +57,9 @@ int64_t NextPassWait(const std::vector<OWindow*>& windows, uint32_t now, uint32_
   int64_t wait = (1000 + largest - 1) / largest;
   for (OWindow* window : windows) {
     if (!ActiveWindows.contains(window)) continue;
+    if (window->PresentWaiting()) {
+      wait = std::min<int64_t>(wait, static_cast<int32_t>(window->PresentDeadline() - t));
+    }
     const uint32_t due = window->NextTickDue();
     if (static_cast<int32_t>(due - now) <= 0) continue;
     wait = std::min<int64_t>(wait, static_cast<int32_t>(due - t));
@@ -53,11 +69,16 @@ int64_t NextPassWait(const std::vector<OWindow*>& windows, uint32_t now, uint32_
 
 }  // namespace
 
+bool InFramePass() {
+  return passRunning;
+}
+
 uint32_t FramePass() {
   if (StopEvent.IsSet() || !LockUnlessStopping()) return 1000;
   std::lock_guard lock(EngineLock, std::adopt_lock);
   // Set while this pass waited for the lock: the windows may be gone already.
   if (StopEvent.IsSet()) return 1000;
+  const PassMark mark;
   const uint32_t now = plat::TimeMs();
   int32_t largest = 1;
   // A tick may open no window, but a dialog's tick reaches its owner; walk a copy and skip a
@@ -67,6 +88,12 @@ uint32_t FramePass() {
     if (!ActiveWindows.contains(window)) continue;
     if (!window->Disabled) window->Tick(now);
     largest = std::max(largest, window->FrameRate);
+  }
+  // What a window drew and could not present yet is shown once its present gate opens, whether
+  // or not the window ticked in this pass; a disabled window's dialog may have drawn it.
+  const uint32_t t = plat::TimeMs();
+  for (OWindow* window : windows) {
+    if (ActiveWindows.contains(window)) window->ShowDuePresents(t);
   }
   const int64_t wait = NextPassWait(windows, now, plat::TimeMs(), largest);
   return wait < 0 ? 0 : static_cast<uint32_t>(wait);

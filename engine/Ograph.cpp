@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_set>
 
 #include "engine/Owindow.h"
 #include "graphics/Oclip.h"
@@ -10,9 +11,10 @@
 namespace {
 
 // Never destroyed: objects that outlive static destruction (persistent templates) may still
-// ask about liveness while the program ends.
-std::set<OGraph*>& Registry() {
-  static auto* registry = new std::set<OGraph*>;
+// ask about liveness while the program ends. Hashed: every tick and redraw asks about each
+// object it touches, among thousands of live templates and shards.
+std::unordered_set<const OGraph*>& Registry() {
+  static auto* registry = new std::unordered_set<const OGraph*>(4096);
   return *registry;
 }
 
@@ -147,7 +149,7 @@ void OGraph::InvalidateArea(OGraph* object, bool hiding, const Area& area) {
 }
 
 bool OGraph::IsLive(const OGraph* object) {
-  return object != nullptr && Registry().contains(const_cast<OGraph*>(object));
+  return object != nullptr && Registry().contains(object);
 }
 
 std::size_t OGraph::LiveCount() {

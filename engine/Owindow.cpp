@@ -70,6 +70,8 @@ bool OWindow::CreateSystemWindow() {
   if (Handle == nullptr) return false;
   plat::SetProgramIcon(Handle);  // a window without the icon still works
 
+  PresentRate = PresentRateFor(plat::RefreshRate(Handle));
+
   const plat::Rect client = plat::GetClientRect(Handle);
   const plat::Rect window = plat::GetWindowRect(Handle);
   LogicalWidth = ClientWidth = client.Width();

@@ -81,6 +81,19 @@ class OWindow {
   // The earliest time at which the gate lets the next tick through.
   uint32_t NextTickDue() const;
 
+  // ---- Present pacing (OwindowPresent.cpp) --------------------------------------------------
+  // Presents a second for a display's refresh rate: the rate itself, 60 when the display
+  // reports none (0), and 0, every redraw presented at once, for a negative one.
+  static int32_t PresentRateFor(int refreshRate);
+  // The frame pass: presents what waits in Unshown once the present gate lets it through.
+  void ShowDuePresents(uint32_t now);
+  // True while drawn rectangles wait in Unshown to be presented.
+  bool PresentWaiting() const;
+  // The time by which a pass must show what waits: one present interval after the present
+  // gate opens. A window that ticks faster than its display refreshes has ticked by then and
+  // shown it itself, so the thread wakes no more often than for the ticks.
+  uint32_t PresentDeadline() const;
+
   // ---- Composition (OwindowCompose.cpp) --------------------------------------------------
   // Processes the change records and dirty rectangles and presents them; full repaints all.
   void Redraw(bool full = false);
@@ -150,6 +163,13 @@ class OWindow {
   uint32_t TickCarry = 0;
   // Objects and controls that have joined the lists so far: their Registration stamps.
   uint64_t Registrations = 0;
+  // At most PresentRate presents a second (0: each redraw presents at once); the redraws in
+  // between leave what they drew in Unshown. LastPresent and PresentCarry are the present
+  // gate's, as LastTick and TickCarry are the frame gate's.
+  int32_t PresentRate = 0;
+  uint32_t LastPresent = 0;
+  uint32_t PresentCarry = 0;
+  std::vector<plat::Rect> Unshown;  // drawn, not yet presented; never overlapping, logical
 
  private:
   // Construction steps.
@@ -167,7 +187,11 @@ class OWindow {
   std::vector<OGraphNotify> CondensePending();
   void ApplyToDisplay(const std::vector<OGraphNotify>& changes);
   std::vector<OGraphNotify> DrawingOrder() const;
+  // Adds a rectangle to a list of rectangles that do not overlap, split as AddDirtyRect says.
+  static void AddWithoutOverlap(std::vector<plat::Rect>& rects, const plat::Rect& added);
+  // Hands DirtyRects to the present pacing: presented now, or left in Unshown for a pass.
   void PresentDirty();
+  void ShowUnshown(uint32_t now);
   void ResizeBuffers();
   void Paint();
   // Input steps.

@@ -65,21 +65,24 @@ void OWindow::InvalidateArea(OGraph* root, OGraph* object, bool hiding, const Ar
 }
 
 void OWindow::AddDirtyRect(const Area& area) {
-  const plat::Rect added = ToRect(area);
+  AddWithoutOverlap(DirtyRects, ToRect(area));
+}
+
+void OWindow::AddWithoutOverlap(std::vector<plat::Rect>& rects, const plat::Rect& added) {
   if (added.left >= added.right || added.top >= added.bottom) return;
-  if (DirtyRects.empty()) {
-    DirtyRects.push_back(added);
+  if (rects.empty()) {
+    rects.push_back(added);
     return;
   }
   std::vector<plat::Rect> pieces{added};
   std::vector<plat::Rect> next;
-  for (const plat::Rect& existing : DirtyRects) {
+  for (const plat::Rect& existing : rects) {
     next.clear();
     for (const plat::Rect& piece : pieces) SplitAround(piece, existing, next);
     pieces.swap(next);
     if (pieces.empty()) return;
   }
-  DirtyRects.insert(DirtyRects.end(), pieces.begin(), pieces.end());
+  rects.insert(rects.end(), pieces.begin(), pieces.end());
 }
 
 bool OWindow::ScaledMode() const {
@@ -196,14 +199,6 @@ void OWindow::Redraw(bool full) {
   }
   PresentDirty();
   DirtyRects.clear();
-}
-
-void OWindow::PresentDirty() {
-  if (!DrawingOpen || Handle == nullptr) return;
-  const bool scaled = ScaledMode() && !ScaledBuffer.Empty();
-  for (const plat::Rect& dirty : DirtyRects) {
-    plat::Present(Handle, scaled ? ScaledBuffer : FrameBuffer, ToBufferRect(dirty));
-  }
 }
 
 void OWindow::ResizeBuffers() {

@@ -115,6 +115,10 @@ Point ScreenToClient(HWND window, Point screen);
 int16_t GetAsyncKeyState(int vk);
 // Size of the primary screen in pixels.
 Size GetScreenSize();
+// Refresh rate of the display that shows the window, in frames a second: the engine presents
+// a window at most that often. 0 when the display reports none (the engine takes 60); a
+// negative rate asks for no pacing, every redraw presented at once.
+int RefreshRate(HWND window);
 // True when windows can be shown to a user: a display was found and opened. The headless
 // backend has none.
 bool HasDisplay();

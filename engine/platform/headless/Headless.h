@@ -76,6 +76,7 @@ struct Presentation {
   plat::HWND window;
   plat::Rect rect;  // client rectangle copied; the whole client area for a stretched present
   bool stretched;
+  uint32_t timeMs;  // the clock when it was presented
 };
 std::vector<Presentation> Presentations();
 void ClearPresentations();
@@ -111,6 +112,9 @@ std::vector<plat::HWND> Windows();
 std::vector<plat::HWND> ZOrder();
 // Overrides of system values for tests.
 void SetScreenSize(int w, int h);
+// What RefreshRate reports for windows created from now on. Negative, as after Reset: no
+// pacing, every redraw is presented at once, so that a test sees each one on the screen.
+void SetRefreshRate(int rate);
 void SetExecutablePath(const std::string& path);
 // The next `count` windows are created as usual; every CreateWindow after them fails (returns
 // null) until Reset. A negative count never fails, as after Reset.

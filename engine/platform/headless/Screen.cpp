@@ -15,7 +15,7 @@ void Present(HWND window, const FrameBuffer& buffer, Rect r) {
   r = common::Intersect(r, {0, 0, w->clientWidth, w->clientHeight});
   if (common::IsEmpty(r)) return;
   common::CopyRect(buffer, w->screen, r);
-  S().presentations.push_back({window, r, false});
+  S().presentations.push_back({window, r, false, headless::detail::NowLocked(S())});
 }
 
 void PresentStretched(HWND window, const FrameBuffer& buffer) {
@@ -23,7 +23,8 @@ void PresentStretched(HWND window, const FrameBuffer& buffer) {
   NativeWindow* w = Live(window);
   if (w == nullptr || w->screen.Empty()) return;
   common::StretchNearest(buffer, w->screen);
-  S().presentations.push_back({window, {0, 0, w->clientWidth, w->clientHeight}, true});
+  S().presentations.push_back(
+      {window, {0, 0, w->clientWidth, w->clientHeight}, true, headless::detail::NowLocked(S())});
 }
 
 }  // namespace plat

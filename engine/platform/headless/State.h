@@ -74,6 +74,7 @@ struct State : plat::common::WindowState {
   std::string clipboard;
   bool clipboardRefused = false;
   plat::Size screenSize{1280, 1024};
+  int refreshRate = -1;  // what RefreshRate reports; negative: present every redraw at once
   std::string executablePath;
   int windowsBeforeFailure = -1;  // negative: creation never fails
   std::optional<plat::Date> date;

@@ -137,6 +137,11 @@ bool SetProgramIcon(HWND window) {
   return true;
 }
 
+int RefreshRate(HWND /*window*/) {
+  std::lock_guard lock(S().mutex);
+  return S().refreshRate;
+}
+
 }  // namespace plat
 
 namespace headless {
@@ -172,6 +177,11 @@ std::vector<plat::common::IconImage> IconOf(plat::HWND window) {
   std::lock_guard lock(S().mutex);
   plat::NativeWindow* w = Live(window);
   return w != nullptr ? w->icons : std::vector<plat::common::IconImage>{};
+}
+
+void SetRefreshRate(int rate) {
+  std::lock_guard lock(S().mutex);
+  S().refreshRate = rate;
 }
 
 }  // namespace headless

@@ -21,6 +21,7 @@ bool Pop(Msg& out) {
 bool GetMessage(Msg& out) {
   bool video = sdl::EnsureVideo();
   for (;;) {
+    if (video) sdl::SendSurfaces();
     SDL_Event event;
     while (video && SDL_PollEvent(&event)) sdl::Translate(event);
     if (Pop(out)) return out.message != WM_QUIT;

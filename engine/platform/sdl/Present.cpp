@@ -29,19 +29,26 @@ void Blit(NativeWindow& w, const Rect& r, const uint8_t* bottomRow, int pitch) {
 
 void FlushPresents() {
   S().presentPending = false;
-  std::lock_guard lock(S().mutex);
-  std::vector<PendingRect> presents;
-  presents.swap(S().presents);
-  std::vector<std::pair<NativeWindow*, std::vector<SDL_Rect>>> shown;
-  for (const PendingRect& p : presents) {
-    NativeWindow* w = Live(p.window);
-    if (w == nullptr) continue;
-    Blit(*w, p.rect, p.bytes.data(), p.pitch);
-    if (shown.empty() || shown.back().first != w) shown.push_back({w, {}});
-    shown.back().second.push_back({p.rect.left, p.rect.top, p.rect.Width(), p.rect.Height()});
+  {
+    std::lock_guard lock(S().mutex);
+    std::vector<PendingRect> presents;
+    presents.swap(S().presents);
+    for (const PendingRect& p : presents) {
+      NativeWindow* w = Live(p.window);
+      if (w == nullptr) continue;
+      Blit(*w, p.rect, p.bytes.data(), p.pitch);
+      w->unsent.push_back({p.rect.left, p.rect.top, p.rect.Width(), p.rect.Height()});
+    }
   }
-  for (auto& [w, rects] : shown) {
-    SDL_UpdateWindowSurfaceRects(w->sdl, rects.data(), static_cast<int>(rects.size()));
+  SendSurfaces();
+}
+
+void SendSurfaces() {
+  std::lock_guard lock(S().mutex);
+  for (auto& w : S().windows) {
+    if (w->unsent.empty()) continue;
+    SDL_UpdateWindowSurfaceRects(w->sdl, w->unsent.data(), static_cast<int>(w->unsent.size()));
+    w->unsent.clear();
   }
 }
 
@@ -57,9 +64,9 @@ void Present(HWND window, const FrameBuffer& buffer, Rect r) {
   if (common::IsEmpty(r)) return;
   const uint8_t* bottomRow = buffer.Row(r.bottom - 1) + r.left * 3;
   if (main) {
+    // Sent with the other rectangles of this redraw before the main thread waits again.
     sdl::Blit(*w, r, bottomRow, buffer.stride);
-    SDL_Rect shown{r.left, r.top, r.Width(), r.Height()};
-    SDL_UpdateWindowSurfaceRects(w->sdl, &shown, 1);
+    w->unsent.push_back({r.left, r.top, r.Width(), r.Height()});
     return;
   }
   sdl::PendingRect pending{window, r, r.Width() * 3, {}};

@@ -1,9 +1,39 @@
 #include "engine/platform/sdl/SdlState.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace plat::sdl {
+
+namespace {
+
+// Opening the X input method reads and compiles the locale's whole Compose table, which costs
+// more than everything else the program does before its first picture. Xlib keeps the compiled
+// table in a cache folder when it is given one (and the program does not run as root); the
+// player's own cache folder keeps it from one start to the next. The table is the same, so
+// Compose keys work as before. A folder the player chose is left alone.
+void UseComposeCache() {
+  if (geteuid() == 0 || std::getenv("XCOMPOSECACHE") != nullptr) return;
+  std::filesystem::path folder;
+  if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache == '/') {
+    folder = cache;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+    folder = std::filesystem::path(home) / ".cache";
+  } else {
+    return;
+  }
+  folder /= "morvane";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error) setenv("XCOMPOSECACHE", folder.c_str(), 0);
+}
+
+}  // namespace
 
 State& S() {
   static State state;
@@ -28,6 +58,7 @@ bool EnsureVideo() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Closing the last window is the program's decision, not SDL's.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  UseComposeCache();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
   // With no X server to reach (a stale display, refused authorisation) SDL falls back to a
   // driver that shows nothing, and the program would run for ever with no window to close.

@@ -20,6 +20,9 @@ namespace plat {
 struct NativeWindow : common::WindowRecord {
   SDL_Window* sdl = nullptr;
   uint32_t id = 0;
+  int refreshRate = 0;  // of its display when it was created; 0 when the display gives none
+  // Main thread: rectangles written into the window surface and not yet sent to the screen.
+  std::vector<SDL_Rect> unsent;
 };
 
 }  // namespace plat
@@ -72,6 +75,10 @@ HWND FindById(uint32_t id);       // under the lock
 void PushUserEvent(int code);
 // Main thread: shows what other threads presented.
 void FlushPresents();
+// Main thread: sends what was written into the window surfaces to the screen, one call for each
+// window. Each call waits for the X server, so the rectangles of a redraw, or of all the
+// messages handled since the last wait, go together.
+void SendSurfaces();
 // Main thread: the window surface rectangle, converted from bottom-up BGR rows.
 void Blit(NativeWindow& w, const Rect& r, const uint8_t* bottomRow, int pitch);
 void ApplyRegion(NativeWindow& w);

@@ -33,6 +33,10 @@ HWND CreateWindow(const WindowParams& params) {
   record->style = params.style;
   record->clientWidth = width;
   record->clientHeight = height;
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(window), 0), &mode) == 0) {
+    record->refreshRate = std::max(mode.refresh_rate, 0);
+  }
   std::lock_guard lock(S().mutex);
   record->owner = Live(params.owner);
   HWND handle = record.get();
@@ -51,6 +55,12 @@ void DestroyWindow(HWND window) {
   }
   if (S().capture == nullptr) SDL_CaptureMouse(SDL_FALSE);
   SDL_DestroyWindow(sdlWindow);
+}
+
+int RefreshRate(HWND window) {
+  std::lock_guard lock(S().mutex);
+  NativeWindow* w = Live(window);
+  return w != nullptr ? w->refreshRate : 0;
 }
 
 Rect GetWindowRect(HWND window) {

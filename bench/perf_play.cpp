@@ -1,0 +1,270 @@
+// A measured run of the real program on the SDL backend: the start-up, the menu, then a Column
+// game at speed 4 played by the bot for a given time. It prints the process CPU time per wall
+// second, the presents per second (calls that put rectangles on the screen) and the peak RSS,
+// and, when given the X server's process id, the server's CPU time per wall second as well.
+//
+//   perf_play [SECONDS] [XSERVER_PID]
+//
+// The player's keys go in as SDL key events, so they take the program's own input path from
+// the SDL event queue on. The bot decides on the frame thread, from a script window's tick, as
+// the whole-program tests do; its cost is part of the figures.
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/GameScreens.h"
+#include "app/Program.h"
+#include "app/screens/Owndintro.h"
+#include "app/screens/Owndmenu.h"
+#include "engine/EngineGlobals.h"
+#include "engine/Owindow.h"
+#include "engine/platform/sdl/SdlState.h"
+#include "game/Abotplayer.h"
+#include "game/Agametetris.h"
+
+namespace {
+
+std::atomic<long> presents{0};
+// Presents of each window, by its title, for the breakdown at the end.
+std::mutex titlesMutex;
+std::map<std::string, long> presentsByTitle;
+
+}  // namespace
+
+// Every SDL_UpdateWindowSurfaceRects of the backend comes here (the link wraps the symbol).
+extern "C" int __real_SDL_UpdateWindowSurfaceRects(SDL_Window*, const SDL_Rect*, int);
+extern "C" int __wrap_SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects,
+                                                   int count) {
+  presents.fetch_add(1, std::memory_order_relaxed);
+  {
+    std::lock_guard lock(titlesMutex);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    ++presentsByTitle[std::string(SDL_GetWindowTitle(window)) + " " + std::to_string(w) + "x" +
+                      std::to_string(h)];
+  }
+  return __real_SDL_UpdateWindowSurfaceRects(window, rects, count);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Step = std::function<bool()>;
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// User plus system time of another process, from /proc; 0 when it cannot be read.
+double ProcessCpuSeconds(long pid) {
+  if (pid <= 0) return 0;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string field;
+  // utime and stime are fields 14 and 15; the command name (field 2) has no spaces here.
+  for (int i = 1; i <= 13 && stat >> field; ++i) {
+  }
+  long utime = 0, stime = 0;
+  stat >> utime >> stime;
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+template <typename Screen>
+Screen* Find() {
+  for (OWindow* window : AllWindows) {
+    auto* screen = dynamic_cast<Screen*>(window);
+    if (screen != nullptr && !screen->Closing) return screen;
+  }
+  return nullptr;
+}
+
+uint32_t SdlId(plat::HWND window) {
+  std::lock_guard lock(plat::sdl::S().mutex);
+  plat::NativeWindow* w = plat::sdl::Live(window);
+  return w != nullptr ? w->id : 0;
+}
+
+SDL_Keycode KeycodeOf(int vk) {
+  switch (vk) {
+    case plat::VK_LEFT:
+      return SDLK_LEFT;
+    case plat::VK_RIGHT:
+      return SDLK_RIGHT;
+    case plat::VK_UP:
+      return SDLK_UP;
+    case plat::VK_DOWN:
+      return SDLK_DOWN;
+    default:
+      return vk >= 'A' && vk <= 'Z' ? SDLK_a + (vk - 'A') : SDLK_UNKNOWN;
+  }
+}
+
+void PushKey(plat::HWND window, int vk, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.windowID = SdlId(window);
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = KeycodeOf(vk);
+  SDL_PushEvent(&event);
+}
+
+void PushClick(plat::HWND window, int x, int y) {
+  for (const bool down : {true, false}) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SdlId(window);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+  }
+}
+
+// A window of the driver's own, ticked on every frame pass, that plays the user.
+class ScriptWindow : public OWindow {
+ public:
+  explicit ScriptWindow(std::vector<Step> steps) : OWindow(nullptr), steps_(std::move(steps)) {}
+  void Tick(uint32_t /*now*/) override {
+    if (done_ < steps_.size() && steps_[done_]()) ++done_;
+  }
+
+ protected:
+  ~ScriptWindow() override = default;
+
+ private:
+  std::vector<Step> steps_;
+  size_t done_ = 0;
+};
+
+// The bot at the game's keys: sideways keys held while it wants them, the others pressed.
+class BotHands {
+ public:
+  void Play(AGameTetris& game) {
+    if (game.gameOverStage != 0) {
+      ended_ = true;
+      return;
+    }
+    const ABotPlayer::Keys keys = bot_.Decide(game);
+    Hold(game, AGameTetris::KeyLeft, keys.left, held_.left);
+    Hold(game, AGameTetris::KeyRight, keys.right, held_.right);
+    // A press of the last pass is released now, so the next one is a new press.
+    Hold(game, AGameTetris::KeyRotate, keys.rotate && !held_.rotate, held_.rotate);
+    Hold(game, AGameTetris::KeyFast, keys.fast && !held_.fast, held_.fast);
+  }
+  bool Ended() const { return ended_; }
+
+ private:
+  static void Hold(AGameTetris& game, int key, bool want, bool& held) {
+    if (want == held) return;
+    held = want;
+    PushKey(game.Handle, game.keys[key], want);
+  }
+
+  ABotPlayer bot_;
+  ABotPlayer::Keys held_;
+  bool ended_ = false;
+};
+
+struct Measure {
+  double seconds = 30;
+  long xserver = 0;
+  Clock::time_point start;
+  double cpu = 0, serverCpu = 0;
+  long presents = 0;
+
+  void Begin() {
+    start = Clock::now();
+    cpu = CpuSeconds();
+    serverCpu = ProcessCpuSeconds(xserver);
+    presents = ::presents.load();
+    std::lock_guard lock(titlesMutex);
+    presentsByTitle.clear();
+  }
+  bool Done() const { return Clock::now() - start >= std::chrono::duration<double>(seconds); }
+  void Print(bool gameEnded) const {
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("wall %.2f s%s\n", wall, gameEnded ? " (the game ended early)" : "");
+    std::printf("cpu %.3f %% of one core\n", 100.0 * (CpuSeconds() - cpu) / wall);
+    std::printf("presents %.1f per second\n",
+                static_cast<double>(::presents.load() - presents) / wall);
+    {
+      std::lock_guard lock(titlesMutex);
+      for (const auto& [title, count] : presentsByTitle) {
+        std::printf("  window \"%s\": %.1f presents per second\n", title.c_str(),
+                    static_cast<double>(count) / wall);
+      }
+    }
+    std::printf("peak rss %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    if (xserver > 0) {
+      std::printf("xserver cpu %.3f %% of one core\n",
+                  100.0 * (ProcessCpuSeconds(xserver) - serverCpu) / wall);
+    }
+    std::fflush(stdout);
+  }
+};
+
+std::vector<Step> Script(Measure& measure, BotHands& hands) {
+  auto game = std::make_shared<AGameTetris*>(nullptr);
+  return {
+      [] {
+        OWndIntro* intro = Find<OWndIntro>();
+        if (intro != nullptr) PushKey(intro->Handle, 'A', true);
+        return intro != nullptr;
+      },
+      [] {
+        OWndMenu* menu = Find<OWndMenu>();
+        if (menu != nullptr) PushClick(menu->Handle, 200, 130);
+        return menu != nullptr;
+      },
+      [game, &measure] {
+        *game = Find<AGameTetris>();
+        if (*game == nullptr) return false;
+        (*game)->speedSetting = 4;
+        measure.Begin();
+        return true;
+      },
+      [game, &measure, &hands] {
+        if (IsLiveWindow(*game)) hands.Play(**game);
+        if (!measure.Done() && !hands.Ended()) return false;
+        measure.Print(hands.Ended());
+        plat::PostQuitMessage(0);
+        return true;
+      },
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!plat::HasDisplay()) {
+    std::puts("perf_play: no display");
+    return 2;
+  }
+  Measure measure;
+  if (argc > 1) measure.seconds = std::atof(argv[1]);
+  if (argc > 2) measure.xserver = std::atol(argv[2]);
+  BotHands hands;
+  NextWidth = NextHeight = 1;
+  NextStyle = plat::kStyleNoCaption | plat::kStyleNoSizing;
+  auto* script = new ScriptWindow(Script(measure, hands));
+  script->FrameRate = 1;
+  script->Open();
+  return RunProgram(&OpenGameScreen);
+}

@@ -1,0 +1,64 @@
+// Present pacing. A window shows what its redraws drew at most PresentRate times a second: a
+// display cannot show more than its refresh rate, and each present costs the same fixed share
+// of hand-offs and system calls whatever its size, so at a game's 150 ticks a second presenting
+// every tick would cost more than everything else the window does. Between presents the drawn
+// rectangles gather in Unshown; the frame buffer keeps the latest pixels, so nothing drawn is
+// lost, and the next present shows the picture as it stands then. What a tick computes or
+// draws does not change.
+
+#include <algorithm>
+
+#include "engine/EngineGlobals.h"
+#include "engine/FramePass.h"
+#include "engine/Owindow.h"
+#include "engine/RateGate.h"
+
+namespace {
+
+// Presents a second when the display reports no refresh rate.
+constexpr int32_t kDefaultPresentRate = 60;
+
+}  // namespace
+
+int32_t OWindow::PresentRateFor(int refreshRate) {
+  if (refreshRate < 0) return 0;
+  return refreshRate > 0 ? refreshRate : kDefaultPresentRate;
+}
+
+void OWindow::PresentDirty() {
+  if (!DrawingOpen || Handle == nullptr) return;
+  for (const plat::Rect& dirty : DirtyRects) AddWithoutOverlap(Unshown, dirty);
+  // Only a redraw inside a pass waits: the pass shows what waits for the windows it visits. A
+  // redraw from a message or a screen's own change is shown at once, since the frame thread may
+  // be asleep until a slow window's next tick.
+  const bool paced = PresentRate > 0 && InFramePass() && ActiveWindows.contains(this);
+  const uint32_t now = plat::TimeMs();
+  if (!paced || rategate::Due(now, LastPresent, PresentCarry, PresentRate)) ShowUnshown(now);
+}
+
+void OWindow::ShowDuePresents(uint32_t now) {
+  if (Unshown.empty() || Closing) return;
+  if (PresentRate > 0 && !rategate::Due(now, LastPresent, PresentCarry, PresentRate)) return;
+  ShowUnshown(now);
+}
+
+bool OWindow::PresentWaiting() const {
+  return !Unshown.empty() && !Closing;
+}
+
+uint32_t OWindow::PresentDeadline() const {
+  const int32_t rate = std::max(PresentRate, 1);
+  const uint32_t interval = static_cast<uint32_t>((1000 + rate - 1) / rate);
+  return rategate::NextDue(LastPresent, PresentCarry, PresentRate) + interval;
+}
+
+void OWindow::ShowUnshown(uint32_t now) {
+  if (PresentRate > 0) rategate::Accept(now, LastPresent, PresentCarry, PresentRate);
+  if (DrawingOpen && Handle != nullptr) {
+    const bool scaled = ScaledMode() && !ScaledBuffer.Empty();
+    for (const plat::Rect& rect : Unshown) {
+      plat::Present(Handle, scaled ? ScaledBuffer : FrameBuffer, ToBufferRect(rect));
+    }
+  }
+  Unshown.clear();
+}
