@@ -7,10 +7,15 @@
 
 namespace art {
 
-// Window coordinates of the square board: the frame pieces are cut from this layout and placed
-// relative to the board's left edge, so they fit the shifted Triad board as well.
-inline constexpr double kBoardLeft = 255, kBoardTop = 13, kBoardRight = 576, kBoardBottom = 589;
-inline constexpr double kBandWidth = 14;
+// Window coordinates of the frame's inner edge around the square board: the frame pieces are cut
+// from this layout and placed relative to the board's left edge, so they fit the shifted Triad
+// board as well. The right edge piece stands at x 576, a pixel right of the last column of
+// balls (which ends at 575); the left edge keeps the same one-pixel margin before x 255.
+inline constexpr double kBoardLeft = 254, kBoardTop = 13, kBoardRight = 576, kBoardBottom = 589;
+inline constexpr double kBandWidth = 13;
+
+// The column where the frame begins, the reference column of its pieces (241).
+inline constexpr int kFrameLeft = int(kBoardLeft - kBandWidth);
 
 // Distance from the board's edge (rounded corners), negative inside the board.
 double BoardDistance(double x, double y);

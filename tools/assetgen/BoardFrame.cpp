@@ -20,7 +20,7 @@ Canvas Piece(int x0, int y0, int w, int h) {
       double wx = x0 + x + 0.5, wy = y0 + y + 0.5;
       double t = BoardDistance(wx, wy);
       double cover = std::clamp(0.5 + t, 0.0, 1.0);
-      if (wx < kBoardLeft - kBandWidth) cover = 0;  // the window's edge shows a light rim
+      if (wx < kFrameLeft) cover = 0;  // the window's edge shows a light rim
       c.Plot(x, y, BandColour(std::max(t, 0.0)), cover);
     }
   }
@@ -48,7 +48,7 @@ void Put(Output& out, const std::string& path, const Canvas& c) {
 }  // namespace
 
 void MakeBoardFrame(Output& out) {
-  const int d = int(kBoardLeft) - int(kBandWidth);  // 241: the pieces' reference column
+  const int d = kFrameLeft;
   Put(out, "clp/mainwnd/1.clp", Piece(d - 1, 0, 24, 24));
   Put(out, "clp/mainwnd/2.clp", Edge(400, 0, 320, 13, true));
   Put(out, "clp/mainwnd/3.clp", Piece(562, 0, 18, 24));

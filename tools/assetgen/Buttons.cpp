@@ -14,6 +14,8 @@ namespace art {
 namespace {
 
 constexpr int kWide = 78, kHigh = 34;
+// The new-game button stands at x 582 and the board's tube ends at 588.
+constexpr int kTubeClearance = 8;
 // Glow strength of the hover frames 1, 2 and 3: they loop, so the pulse rises and settles.
 constexpr double kGlow[3] = {0.45, 1.0, 0.7};
 
@@ -22,15 +24,20 @@ enum class Look { Normal, Hover, Pressed };
 // Draws the face (caption or icon) of a button; `pressed` moves it down a pixel.
 using Label = std::function<void(Canvas&, double cx, double cy, Look look)>;
 
-void Glow(Canvas& c, const Sdf& shape, double strength) {
+// The glow stays right of column `from`, so that a picture's transparent margin stays clear.
+void Glow(Canvas& c, const Sdf& shape, double strength, int from = 0) {
   Mask ring = Mask::FromSdf(c.Width(), c.Height(), shape).Dilated(2.2).Blurred(2);
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < from; ++x) ring.Set(x, y, 0);
   Canvas under(c.Width(), c.Height());
   under.Fill(ring, colour::kGold, std::min(1.0, 1.2 * strength));
   under.Draw(c, 0, 0);
   c = std::move(under);
 }
 
-Canvas TextButton(Look look, double glow, const Label& face) {
+// The plate of a text button spans the picture less `inset` on the left: the new-game button
+// stands right of the board's tube, so its picture leaves the tube's columns uncovered.
+Canvas TextButton(Look look, double glow, const Label& face, int inset) {
   Canvas c(kWide, kHigh);
   PlateStyle s;
   s.radius = 11;
@@ -48,15 +55,20 @@ Canvas TextButton(Look look, double glow, const Label& face) {
     s.border = {52, 36, 132};
     s.gloss = 0.1;
   }
-  DrawPlate(c, 2, 2, kWide - 2, kHigh - 2, s);
-  if (look == Look::Hover) Glow(c, RoundRect(2, 2, kWide - 2, kHigh - 2, 11), glow);
-  face(c, kWide / 2.0, kHigh / 2.0 + (look == Look::Pressed ? 1 : 0), look);
+  const double left = 2 + inset;
+  DrawPlate(c, left, 2, kWide - 2, kHigh - 2, s);
+  if (look == Look::Hover) {
+    Glow(c, RoundRect(left, 2, kWide - 2, kHigh - 2, 11), glow, inset);
+  }
+  face(c, (left + kWide - 2) / 2.0, kHigh / 2.0 + (look == Look::Pressed ? 1 : 0), look);
   return c;
 }
 
 Canvas RoundButton(Look look, double glow, const Label& face) {
   Canvas c(32, 32);
-  Rgb base = look == Look::Pressed ? Shade(colour::kViolet, -0.3) : colour::kViolet;
+  // Darker than the violet, so that the white signs stand out.
+  const Rgb tone = Mix(colour::kViolet, colour::kIndigo, 0.4);
+  Rgb base = look == Look::Pressed ? Shade(tone, -0.3) : tone;
   if (look == Look::Hover) base = Shade(base, 0.12 * glow);
   c.Fill(Circle(16, 16, 13.5), Sphere(base, 16, 16, 13.5));
   c.Fill(Ring(Circle(16, 16, 13.5), 0.9), Shade(base, -0.55), 0.8);
@@ -75,39 +87,47 @@ ClipFile ButtonClip(const std::function<Canvas(Look, double)>& draw) {
   return clip;
 }
 
-TextStyle CaptionStyle(const std::string& text, double room) {
+// Every caption has one size and face; a caption wider than its room breaks at its space into
+// two lines rather than shrinking.
+TextStyle CaptionStyle() {
   TextStyle t;
   t.face = Face::SansBold;
   t.size = 13;
   t.fill = colour::kInk;
-  t.outline = 0;
-  while (TextWidth(text, t) > room && t.size > 9) {
-    t.face = Face::NarrowBold;
-    t.size -= 0.5;
-  }
   return t;
 }
 
+constexpr double kCaptionRoom = 64, kLineStep = 12;
+
 Label Caption(const std::string& text) {
   return [text](Canvas& c, double cx, double cy, Look) {
-    DrawTextCentred(c, text, cx, cy, CaptionStyle(text, kWide - 16));
+    const TextStyle t = CaptionStyle();
+    const size_t space = text.find(' ');
+    if (TextWidth(text, t) <= kCaptionRoom || space == std::string::npos) {
+      DrawTextCentred(c, text, cx, cy, t);
+      return;
+    }
+    DrawTextAt(c, text.substr(0, space), cx - TextWidth(text.substr(0, space), t) / 2.0, cy - 1.5,
+               t);
+    const std::string second = text.substr(space + 1);
+    DrawTextAt(c, second, cx - TextWidth(second, t) / 2.0, cy - 1.5 + kLineStep, t);
   };
 }
 
 // A caption after a small coloured sign (tick or cross).
 Label SignedCaption(const std::string& text, bool tick) {
   return [text, tick](Canvas& c, double cx, double cy, Look) {
-    TextStyle t = CaptionStyle(text, kWide - 32);
-    double w = TextWidth(text, t), left = cx - (w + 16) / 2;
-    double ix = left + 6;
+    const TextStyle t = CaptionStyle();
+    const double w = TextWidth(text, t), left = cx - (w + 12) / 2;
+    const double ix = left + 3.5;
     if (tick) {
-      c.Fill(Capsule(ix - 4, cy, ix - 1, cy + 3.5, 1.6), Rgb{0, 140, 96});
-      c.Fill(Capsule(ix - 1, cy + 3.5, ix + 5, cy - 4.5, 1.6), Rgb{0, 140, 96});
+      c.Fill(Capsule(ix - 3, cy, ix - 0.5, cy + 3, 1.5), Rgb{0, 140, 96});
+      c.Fill(Capsule(ix - 0.5, cy + 3, ix + 4.5, cy - 4, 1.5), Rgb{0, 140, 96});
     } else {
-      c.Fill(Capsule(ix - 3.5, cy - 3.5, ix + 3.5, cy + 3.5, 1.5), Rgb{210, 70, 30});
-      c.Fill(Capsule(ix - 3.5, cy + 3.5, ix + 3.5, cy - 3.5, 1.5), Rgb{210, 70, 30});
+      c.Fill(Capsule(ix - 3, cy - 3, ix + 3, cy + 3, 1.4), Rgb{210, 70, 30});
+      c.Fill(Capsule(ix - 3, cy + 3, ix + 3, cy - 3, 1.4), Rgb{210, 70, 30});
     }
-    DrawTextCentred(c, text, left + 16 + w / 2, cy, t);
+    DrawTextCentred(c, text, left + 12 + w / 2, cy, t);
   };
 }
 
@@ -133,17 +153,19 @@ Label MinimiseIcon() {
   };
 }
 
-// The magnifier that marks a zoom area; the lens glints as the hover frames play.
+// The magnifier that marks a zoom area; the lens glints as the hover frames play. Its ink is
+// centred on (11, 16), the middle of the recess the side panel draws for it.
 Canvas Magnifier(bool enlarge, Look look, double glow) {
-  Canvas c(24, 26);
+  Canvas c(24, 27);
+  const double lx = 9.5, ly = 14;  // the lens
   Rgb rim = look == Look::Pressed ? colour::kIndigo : colour::kViolet;
-  c.Fill(Capsule(15, 16.5, 20.5, 22.5, 2.4), Shade(rim, -0.2));
-  c.Fill(Circle(10.5, 11, 8), Rgb{232, 236, 255});
-  if (look == Look::Hover) c.Fill(Circle(10.5, 11, 8), colour::kGold, 0.35 * glow);
-  c.Fill(Ring(Circle(10.5, 11, 8), 1.5), rim);
-  c.Fill(Capsule(7, 11, 14, 11, 1.3), colour::kInk);
-  if (enlarge) c.Fill(Capsule(10.5, 7.5, 10.5, 14.5, 1.3), colour::kInk);
-  c.Fill(Ellipse(8, 7.5, 2.5, 1.5), colour::kWhite, 0.8);
+  c.Fill(Capsule(lx + 4.5, ly + 5.5, lx + 9.5, ly + 10.5, 2.4), Shade(rim, -0.2));
+  c.Fill(Circle(lx, ly, 8), Rgb{232, 236, 255});
+  if (look == Look::Hover) c.Fill(Circle(lx, ly, 8), colour::kGold, 0.35 * glow);
+  c.Fill(Ring(Circle(lx, ly, 8), 1.5), rim);
+  c.Fill(Capsule(lx - 3.5, ly, lx + 3.5, ly, 1.3), colour::kInk);
+  if (enlarge) c.Fill(Capsule(lx, ly - 3.5, lx, ly + 3.5, 1.3), colour::kInk);
+  c.Fill(Ellipse(lx - 2.5, ly - 3.5, 2.5, 1.5), colour::kWhite, 0.8);
   return c;
 }
 
@@ -151,33 +173,40 @@ ClipFile MagnifierClip(bool enlarge) {
   return ButtonClip([enlarge](Look look, double g) { return Magnifier(enlarge, look, g); });
 }
 
-ClipFile TextButtonClip(const Label& face) {
-  return ButtonClip([face](Look look, double g) { return TextButton(look, g, face); });
+ClipFile TextButtonClip(const Label& face, int inset = 0) {
+  return ButtonClip(
+      [face, inset](Look look, double g) { return TextButton(look, g, face, inset); });
 }
 
 ClipFile RoundButtonClip(const Label& face) {
   return ButtonClip([face](Look look, double g) { return RoundButton(look, g, face); });
 }
 
-// The maker's emblem, seen through the round window in the side panel.
+// The maker's emblem, seen through the window in the side panel, which shows (3, 2) to (73, 62)
+// of it.
 ClipFile MakerEmblem() {
   Canvas c(76, 70);
   c.Fill(RoundRect(0, 0, 76, 70, 4), Vertical(colour::kIndigo, colour::kNight, 0, 70));
   const int colours[3] = {0, 1, 3};
-  const double px[3] = {27, 49, 38}, py[3] = {22, 22, 40};
+  const double px[3] = {27, 49, 38}, py[3] = {17, 17, 34};
   for (int i = 0; i < 3; ++i) {
     Canvas b = Ball(22, 21.6, BallColour(colours[i]), BallMark(colours[i]), 1.0);
     c.Draw(b, int(px[i] - 11), int(py[i] - 11));
   }
   TextStyle t;
-  t.face = Face::NarrowBold;
-  t.size = 10;
+  t.size = 12;
   t.fill = colour::kGold;
-  t.tracking = 0.6;
-  DrawTextCentred(c, "MORVANE", 38, 61, t);
+  DrawTextCentred(c, "MORVANE", 38, 53, t);
   c.Underlay(colour::kNight);
+  // Only what the panel's window shows (and a pixel around it) is drawn: the rest of the
+  // picture would lie under the buttons below the window.
+  Canvas shown(c.Width(), c.Height());
+  shown.Fill(RoundRect(2, 1, 74, 63, 8), [&c](double x, double y) {
+    const Pixel& p = c.At(int(x), int(y));
+    return Rgb{p.r, p.g, p.b};
+  });
   ClipFile clip;
-  clip.AddFrame(Flatten(c, colour::kLavender));
+  clip.AddFrame(Flatten(shown, colour::kLavender));
   return clip;
 }
 
@@ -199,11 +228,10 @@ ClipFile MakerButton() {
     TextStyle t;
     t.size = 12;
     t.fill = colour::kWhite;
-    DrawTextCentred(c, "MORE PUZZLES", 104, 15, t);
+    DrawTextCentred(c, "MORE PUZZLES", 106, 13.5, t);
     t.face = Face::Sans;
-    t.size = 10;
     t.fill = hover ? colour::kGold : Rgb{214, 210, 255};
-    DrawTextCentred(c, "from the Morvane makers", 104, 28, t);
+    DrawTextCentred(c, "from the Morvane makers", 106, 27.5, t);
     clip.AddFrame(Flatten(c, colour::kLavender));
   }
   return clip;
@@ -219,7 +247,7 @@ void MakeButtons(Output& out) {
   put(1, RoundButtonClip(HelpIcon()));
   put(2, RoundButtonClip(MinimiseIcon()));
   put(3, TextButtonClip(Caption("MORE GAMES")));
-  put(4, TextButtonClip(Caption("NEW GAME")));
+  put(4, TextButtonClip(Caption("NEW GAME"), kTubeClearance));
   put(5, TextButtonClip(Caption("MENU")));
   put(6, TextButtonClip(Caption("OPTIONS")));
   put(7, TextButtonClip(Caption("SCORES")));

@@ -19,35 +19,38 @@ void HoverGlow(Canvas& c, const Sdf& shape) {
   c = std::move(under);
 }
 
+// A switch spans x 70 to 118 of the options window; its labels begin at 120.
 Canvas Switch(bool on, bool hover) {
-  Canvas c(40, 26);
-  Sdf track = RoundRect(2, 3, 38, 23, 10);
-  Rgb fill = on ? Rgb{0, 162, 112} : Rgb{170, 168, 214};
-  c.Fill(track, Vertical(Shade(fill, -0.25), Shade(fill, 0.2), 3, 23));
+  Canvas c(48, 26);
+  Sdf track = RoundRect(1.5, 3, 46.5, 23, 10);
+  Rgb fill = on ? Rgb{0, 132, 92} : Rgb{170, 168, 214};
+  c.Fill(track, Vertical(Shade(fill, -0.2), Shade(fill, 0.05), 3, 23));
   c.Fill(Ring(track, 0.7), Shade(fill, -0.5), 0.9);
   TextStyle t;
-  t.face = Face::NarrowBold;
-  t.size = 9;
+  t.size = 12;
   t.fill = on ? colour::kWhite : colour::kInk;
-  DrawTextCentred(c, on ? "ON" : "OFF", on ? 12.5 : 27.5, 13.5, t);
-  double kx = on ? 29 : 11;
-  Canvas knob = Ball(20, 18, on ? Rgb{246, 246, 255} : Rgb{224, 224, 240}, Mark::None, 0);
-  c.Draw(knob, int(kx - 10), 3);
+  DrawTextCentred(c, on ? "ON" : "OFF", on ? 17 : 32.5, 13, t);
+  const double kx = on ? 37 : 11;
+  Canvas knob = Ball(18, 16, on ? Rgb{246, 246, 255} : Rgb{224, 224, 240}, Mark::None, 0);
+  c.Draw(knob, int(kx - 9), 4);
   if (hover) HoverGlow(c, track);
   return c;
 }
 
+// The box stands at x 70 of the options window; the round well is drawn at 82 to 106, below
+// the left edge of the SKILL title and clear of the level names at 110.
 Canvas SkillBox(bool on, bool hover) {
-  Canvas c(28, 28);
-  c.Fill(Circle(14, 14, 12), Vertical(Rgb{104, 94, 196}, Rgb{244, 244, 255}, 2, 26));
-  c.Fill(Circle(14, 14.6, 10.4), colour::kWell);
-  if (on) c.Draw(Ball(28, 17, colour::kGold, Mark::Star, 0.9), 0, 0);
-  if (hover) HoverGlow(c, Circle(14, 14, 12));
+  Canvas c(40, 28);
+  c.Fill(Circle(24, 14, 12), Vertical(Rgb{104, 94, 196}, Rgb{244, 244, 255}, 2, 26));
+  c.Fill(Circle(24, 14.6, 10.4), colour::kWell);
+  if (on) c.Draw(Ball(28, 17, colour::kGold, Mark::Star, 0.9), 10, 0);
+  if (hover) HoverGlow(c, Circle(24, 14, 12));
   return c;
 }
 
+// As wide as the number wells and the heading of the result window (x 58 to 278).
 Canvas EditField(bool hover) {
-  Canvas c(240, 36);
+  Canvas c(224, 36);
   PlateStyle s;
   s.radius = 9;
   s.top = {236, 236, 252};
@@ -55,8 +58,8 @@ Canvas EditField(bool hover) {
   s.border = hover ? Rgb{196, 136, 16} : Rgb{84, 66, 176};
   s.borderWidth = hover ? 2.0 : 1.5;
   s.gloss = 0;
-  DrawPlate(c, 2, 2, 238, 34, s);
-  if (hover) HoverGlow(c, RoundRect(2, 2, 238, 34, 9));
+  DrawPlate(c, 2, 2, 222, 34, s);
+  if (hover) HoverGlow(c, RoundRect(2, 2, 222, 34, 9));
   return c;
 }
 

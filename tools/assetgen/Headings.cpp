@@ -20,18 +20,20 @@ Canvas Heading(const std::string& text, int leftBall, int rightBall) {
   t.tracking = 2.0;
   t.shadow = 0.7;
   int plate = std::max(170, TextWidth(text, t) + 100);
-  Canvas c(plate + 8, 52);
+  // 47 high with its shadow: the options window's heading at y 15 ends above the first
+  // switch at 65.
+  Canvas c(plate + 8, 47);
   PlateStyle s;
   s.radius = 20;
   s.borderWidth = 2;
-  s.top = Rgb{118, 96, 214};
+  s.top = colour::kPlateTop;
   s.bottom = colour::kIndigo;
   s.border = Rgb{24, 14, 70};
   s.gloss = 0.3;
-  DrawPlate(c, 4, 3, plate + 4, 45, s);
-  c.Draw(Ball(26, 25.6, BallColour(leftBall), BallMark(leftBall), 1.0), 12, 11);
-  c.Draw(Ball(26, 25.6, BallColour(rightBall), BallMark(rightBall), 1.0), plate - 30, 11);
-  DrawTextCentred(c, text, (plate + 8) / 2.0, 24.5, t);
+  DrawPlate(c, 4, 3, plate + 4, 41, s);
+  c.Draw(Ball(26, 25.6, BallColour(leftBall), BallMark(leftBall), 1.0), 11, 9);
+  c.Draw(Ball(26, 25.6, BallColour(rightBall), BallMark(rightBall), 1.0), plate - 29, 9);
+  DrawTextCentred(c, text, (plate + 8) / 2.0, 22, t);
   AddShadow(c, 0, 2, 3, 0.35);
   return c;
 }

@@ -24,15 +24,17 @@ TextStyle LabelStyle(double size, Rgb fill) {
 
 // A section title followed by a thin rule to the right edge.
 void SectionTitle(Canvas& c, const std::string& text, double x, double cy, double right) {
-  TextStyle t = LabelStyle(11, colour::kViolet);
+  TextStyle t = LabelStyle(12, colour::kLabel);
   t.tracking = 2.0;
   int w = TextWidth(text, t);
   DrawTextCentred(c, text, x + w / 2.0, cy, t);
   c.Fill(Capsule(x + w + 8, cy, right, cy, 0.7), colour::kViolet, 0.45);
 }
 
+// A row of the Top10 table spans x 10 to 326 and y 112 to 142 of the scores window: the bar
+// stands 5 pixels inside the frame on both sides and is as tall as the 25-pixel text allows.
 Canvas ScoreRow() {
-  Canvas c(316, 29);
+  Canvas c(316, 30);
   PlateStyle s;
   s.radius = 10;
   s.borderWidth = 1.2;
@@ -40,7 +42,7 @@ Canvas ScoreRow() {
   s.bottom = Rgb{228, 228, 255};
   s.border = Rgb{150, 140, 230};
   s.gloss = 0;
-  DrawPlate(c, 1, 1, 315, 28, s);
+  DrawPlate(c, 5.5, 0.5, 310.5, 29.5, s);
   return c;
 }
 
@@ -49,7 +51,7 @@ Canvas ResultPicture() {
   PlateStyle s;
   s.radius = 18;
   s.borderWidth = 2;
-  s.top = Rgb{118, 96, 214};
+  s.top = colour::kPlateTop;
   s.bottom = colour::kIndigo;
   s.border = Rgb{24, 14, 70};
   s.gloss = 0.3;
@@ -62,7 +64,7 @@ Canvas ResultPicture() {
   const double labelY[4] = {86, 170, 250, 332};
   const double wellY[3] = {100, 185, 265};
   for (int i = 0; i < 4; ++i) {
-    DrawTextCentred(c, labels[i], 158, labelY[i], LabelStyle(13, colour::kViolet));
+    DrawTextCentred(c, labels[i], 158, labelY[i], LabelStyle(13, colour::kLabel));
   }
   for (double y : wellY) DrawWell(c, 48, y, 268, y + 35, 14, colour::kLavender);
   return c;
@@ -72,16 +74,18 @@ Canvas OptionsLabels() {
   Canvas c(245, 362);
   const char* switches[3] = {"SOUND", "SAVE GAME", "ANIMATIONS"};
   for (int i = 0; i < 3; ++i) {
-    DrawTextAt(c, switches[i], 39, 15 + 31 * i, LabelStyle(13, colour::kInk));
+    DrawTextAt(c, switches[i], 45, 15 + 31 * i, LabelStyle(13, colour::kInk));
   }
-  SectionTitle(c, "SPEED", 4, 138, 240);
-  TextStyle small = LabelStyle(10, colour::kViolet);
-  DrawTextCentred(c, "slow", 35, 198, small);
-  DrawTextCentred(c, "fast", 135, 198, small);
-  SectionTitle(c, "SKILL", 4, 226, 240);
+  // The titles start at x 82 of the window, left of the speed sockets (from 104) and in line
+  // with the skill boxes' wells.
+  SectionTitle(c, "SPEED", 1, 138, 240);
+  TextStyle small = LabelStyle(12, colour::kLabel);
+  DrawTextCentred(c, "SLOW", 35, 198, small);
+  DrawTextCentred(c, "FAST", 135, 198, small);
+  SectionTitle(c, "SKILL", 1, 226, 240);
   const char* levels[3] = {"NOVICE", "EXPERT", "MASTER"};
   for (int i = 0; i < 3; ++i) {
-    DrawTextAt(c, levels[i], 29, 266 + 40 * i, LabelStyle(13, colour::kInk));
+    DrawTextAt(c, levels[i], 34, 266 + 40 * i, LabelStyle(13, colour::kInk));
   }
   return c;
 }
@@ -132,9 +136,7 @@ Canvas MenuBackground() {
     FigureIcon(c, i, 84, y + 17);
     FigureIcon(c, i, 316, y + 17);
   }
-  TextStyle foot = LabelStyle(10, colour::kViolet);
-  foot.face = Face::Sans;
-  DrawTextCentred(c, "choose a game", 200, 248, foot);
+  DrawTextCentred(c, "CHOOSE A GAME", 200, 250, LabelStyle(12, colour::kLabel));
   return c;
 }
 

@@ -18,19 +18,23 @@ namespace {
 
 constexpr int kPanelX = 580, kPanelW = 220, kPanelH = 600;
 constexpr Rgb kSurfaceTop{228, 228, 255}, kSurfaceBottom{212, 212, 255};
+constexpr Rgb kOutline{60, 44, 150};
 
-TextStyle Label(double size) {
+TextStyle Label() {
   TextStyle t;
   t.face = Face::SansBold;
-  t.size = size;
-  t.fill = colour::kViolet;
+  t.size = 12;
+  t.fill = colour::kLabel;
   t.tracking = 1.0;
   return t;
 }
 
-// The band continues from the board's right edge; the surface begins where it ends.
+// The band continues from the board's right edge; the surface begins where it ends. A thin
+// line finishes the panel along the window's top, right and bottom edges (its rounded corners
+// are the window's).
 void PanelBase(Canvas& c) {
   c.Fill(RoundRect(0, 0, kPanelW, kPanelH, 0.5), Vertical(kSurfaceTop, kSurfaceBottom, 0, 600));
+  c.Fill(Ring(RoundRect(-40, 0.75, kPanelW - 0.75, kPanelH - 0.75, 14.25), 0.75), kOutline);
   for (int y = 0; y < kPanelH; ++y) {
     for (int x = 0; x < 24; ++x) {
       double t = BoardDistance(kPanelX + x + 0.5, y + 0.5);
@@ -40,22 +44,36 @@ void PanelBase(Canvas& c) {
   }
 }
 
+// Where the game window shows the countdown ball (frame 6, 22 pixels, centred on 706, 406).
+constexpr double kCountdownX = 706 - kPanelX, kCountdownY = 406;
+
+void Labels(Canvas& c) {
+  DrawTextCentred(c, "SCORE", 109, 271.5, Label());
+  DrawTextCentred(c, "LEVEL", 109, 318.5, Label());
+  // The preview well spans x 38 to 102; its label points at it from the right.
+  c.Fill(Polygon({105, 372, 111, 368, 111, 376}), colour::kLabel);
+  DrawTextAt(c, "NEXT", 115, 376.5, Label());
+  DrawTextAt(c, "MISSES", kCountdownX + 22, kCountdownY + 4.5, Label());
+  TextStyle hint = Label();
+  hint.tracking = 0.3;
+  DrawTextCentred(c, "MATCH THREE OR MORE", 112, 522, hint);
+}
+
 void Decorate(Canvas& c) {
   // Recesses behind the two zoom magnifiers.
   DrawWell(c, 190, 41, 218, 81, 9, colour::kLavender);
   DrawWell(c, 190, 239, 218, 279, 9, colour::kLavender);
-  // Score and skill level.
-  DrawTextCentred(c, "SCORE", 109, 271, Label(10));
-  DrawWell(c, 18, 280, 210, 316, 12, colour::kLavender);
-  DrawWell(c, 34, 321, 198, 357, 12, colour::kLavender);
-  // Bezel of the round window through which the maker's emblem shows.
-  c.Fill(RoundRect(29, 104, 111, 180, 12), Vertical(Rgb{120, 104, 210}, colour::kIndigo, 104, 180));
-  DrawTextCentred(c, "match three or more", 110, 522, [] {
-    TextStyle t = Label(10);
-    t.face = Face::Sans;
-    t.tracking = 0.3;
-    return t;
-  }());
+  // Score and skill level: the digits land at y 286 to 308, the level's letters at 327 to 352.
+  DrawWell(c, 18, 280.5, 210, 312.5, 12, colour::kLavender);
+  DrawWell(c, 34, 324.5, 198, 355.5, 12, colour::kLavender);
+  // The recess of the countdown ball.
+  c.Fill(Circle(kCountdownX, kCountdownY, 16.5),
+         Vertical(Shade(colour::kLavender, -0.35), Shade(colour::kLavender, 0.5), 390, 423));
+  c.Fill(Circle(kCountdownX, kCountdownY + 0.7, 14.6), colour::kWell);
+  // Bezel of the window through which the maker's emblem shows, clear of the buttons below and
+  // beside it.
+  c.Fill(RoundRect(31, 105, 109, 173, 10), Vertical(Rgb{120, 104, 210}, colour::kIndigo, 105, 173));
+  Labels(c);
 }
 
 ClipFile Panel() {
@@ -65,7 +83,7 @@ ClipFile Panel() {
   ClipFile clip;
   ClipBitmap b = Flatten(c, colour::kLavender);
   // The emblem's window: key colour, whatever the surface around it.
-  Sdf hole = RoundRect(34, 109, 106, 175, 8);
+  Sdf hole = RoundRect(35, 109, 105, 169, 7);
   for (int y = 0; y < b.height; ++y) {
     for (int x = 0; x < b.width; ++x) {
       double d = hole(x + 0.5, y + 0.5);
@@ -86,10 +104,12 @@ ClipFile Single(const Canvas& c) {
   return clip;
 }
 
+// A socket 22 pixels across around (18, 18), where a ball placed 2 pixels further on has its
+// centre: the options window sets five of them 25 pixels apart, each holding a ball's speck.
 Canvas Socket() {
   Canvas c(36, 36);
-  c.Fill(Circle(18, 18, 12.4), Vertical(Rgb{106, 96, 196}, Rgb{244, 244, 255}, 6, 30));
-  c.Fill(Circle(18, 18.8, 10.8), Vertical(Rgb{184, 184, 244}, colour::kLavender, 8, 20));
+  c.Fill(Circle(18, 18, 11), Vertical(Rgb{96, 86, 190}, Rgb{244, 244, 255}, 7, 29));
+  c.Fill(Circle(18, 18.6, 9.4), Vertical(Rgb{150, 144, 222}, Rgb{190, 190, 248}, 9, 28));
   return c;
 }
 
@@ -118,7 +138,7 @@ Canvas TypePlate(int type) {
   Canvas c(130, 36);
   PlateStyle s;
   s.radius = 12;
-  s.top = Rgb{112, 90, 206};
+  s.top = colour::kPlateTop;
   s.bottom = colour::kIndigo;
   s.border = Rgb{24, 14, 70};
   s.gloss = 0.3;
@@ -136,7 +156,7 @@ Canvas TypePlate(int type) {
 
 Canvas Caption(const std::string& text) {
   Canvas c(80, 18);
-  DrawTextCentred(c, text, 40, 9, Label(10));
+  DrawTextCentred(c, text, 40, 9, Label());
   return c;
 }
 

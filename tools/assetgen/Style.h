@@ -15,10 +15,15 @@ inline constexpr Rgb kLavender{204, 204, 255};  // dialogs and the game window
 inline constexpr Rgb kNight{30, 16, 82};        // the intro
 inline constexpr Rgb kIndigo{44, 30, 118};
 inline constexpr Rgb kViolet{96, 74, 186};
+// Small labels on the lavender surfaces: dark enough to read at 12 pixels on the lavender, the
+// wells and the side panel alike.
+inline constexpr Rgb kLabel{64, 44, 150};
 inline constexpr Rgb kInk{38, 26, 104};  // captions on light plates
 inline constexpr Rgb kPale{236, 236, 255};
 inline constexpr Rgb kWell{188, 188, 246};  // recessed areas, a step below the lavender
 inline constexpr Rgb kGold{255, 204, 72};
+// The top of the indigo title plates: dark enough for the golden titles on them.
+inline constexpr Rgb kPlateTop{88, 68, 184};
 inline constexpr Rgb kWhite{255, 255, 255};
 }  // namespace colour
 
