@@ -27,3 +27,7 @@ if(win32_test_sources)
   add_test(NAME win32_backend COMMAND win32_tests)
   set_tests_properties(win32_backend PROPERTIES LABELS win32 TIMEOUT 300)
 endif()
+
+# Plays the built game through the system alone, for the run under wine in CI.
+add_executable(win32_gamerun ${CMAKE_SOURCE_DIR}/tests/engine/platform/win32/GameRun.cpp)
+target_link_libraries(win32_gamerun PRIVATE user32 gdi32)
