@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 DEBUG_DIR := build/debug
 
-.PHONY: run test deps release debug tsan bench lint fuzz clean windows
+.PHONY: run test deps release debug tsan bench lint fuzz clean windows windows-test
 
 deps:
 	@./scripts/install-deps
@@ -50,6 +50,9 @@ windows: deps
 	@cp -r build/host-tools/bin/clp build/host-tools/bin/wav $(WINDOWS_DIR)/
 	@cd $(WINDOWS_DIR) && cmake -E tar cf ../morvane-windows.zip --format=zip morvane.exe clp wav
 	@echo "Built $(WINDOWS_DIR)/morvane.exe and build/morvane-windows.zip"
+
+windows-test: windows
+	@./scripts/windows-test
 
 clean:
 	rm -rf build

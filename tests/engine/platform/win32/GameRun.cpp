@@ -2,8 +2,9 @@
 // morvane.exe, waits for the intro and then the menu (each with its rounded region), clicks
 // "Column", waits for the game window (its region from x = 240), asks it to close, answers the
 // question with "yes" and expects the program to end with exit code 0. Each stage's screen is
-// written as a BMP into the folder given, for a person to look at.
-//   win32_gamerun.exe PATH\morvane.exe [SCREENSHOT-FOLDER]
+// written as a BMP into the folder given, for a person to look at. With --until-game the run
+// ends once the game window has been checked, and the game is ended from outside.
+//   win32_gamerun.exe [--until-game] PATH\morvane.exe [SCREENSHOT-FOLDER]
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -94,6 +95,14 @@ void ClickAt(HWND hwnd, int x, int y) {
   ::SendInput(1, &input[1], sizeof(INPUT));
 }
 
+void PressKey(WORD vk) {
+  INPUT input[2] = {};
+  input[0].type = input[1].type = INPUT_KEYBOARD;
+  input[0].ki.wVk = input[1].ki.wVk = vk;
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, input, sizeof(INPUT));
+}
+
 // The whole screen as a 24-bit BMP file.
 void Screenshot(const std::string& folder, const char* name) {
   if (folder.empty()) return;
@@ -130,7 +139,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 // Every stage of the run; false at the first that fails.
-bool Play(const PROCESS_INFORMATION& game, const std::string& shots) {
+bool Play(const PROCESS_INFORMATION& game, const std::string& shots, bool untilGame) {
   const DWORD id = game.dwProcessId;
   HWND intro = WaitForScreen(id, 350, 380, "intro");
   if (intro == nullptr || !CheckRoundRegion(intro, 0, "intro")) return false;
@@ -142,12 +151,22 @@ bool Play(const PROCESS_INFORMATION& game, const std::string& shots) {
   HWND gameWindow = WaitForScreen(id, 800, 600, "game window");
   if (gameWindow == nullptr || !CheckRoundRegion(gameWindow, 240, "game window")) return false;
   Screenshot(shots, "game");
+  if (untilGame) return true;
   ::PostMessageA(gameWindow, WM_CLOSE, 0, 0);
   HWND question = WaitForScreen(id, 340, 300, "quit question");
   if (question == nullptr) return false;
   Screenshot(shots, "question");
   ClickAt(question, 70, 215);  // "yes"
-  const bool ended = ::WaitForSingleObject(game.hProcess, kStageLimitMs) == WAIT_OBJECT_0;
+  // The game leaves once the figure in play has landed; a figure that waits for the player to
+  // send it (the Novice level) is sent with the Up key.
+  bool ended = false;
+  WaitUntil(
+      [&] {
+        ended = ::WaitForSingleObject(game.hProcess, 400) == WAIT_OBJECT_0;
+        if (!ended) PressKey(VK_UP);
+        return ended;
+      },
+      kStageLimitMs);
   if (!ended) Screenshot(shots, "not-ended");
   DWORD code = 1;
   ::GetExitCodeProcess(game.hProcess, &code);
@@ -158,11 +177,14 @@ bool Play(const PROCESS_INFORMATION& game, const std::string& shots) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: win32_gamerun PATH\\morvane.exe [SCREENSHOT-FOLDER]\n");
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const bool untilGame = !args.empty() && args.front() == "--until-game";
+  if (untilGame) args.erase(args.begin());
+  if (args.empty()) {
+    std::fprintf(stderr, "usage: win32_gamerun [--until-game] PATH\\morvane.exe [SCREENSHOT-FOLDER]\n");
     return 2;
   }
-  const std::string program = argv[1], shots = argc > 2 ? argv[2] : "";
+  const std::string program = args[0], shots = args.size() > 1 ? args[1] : "";
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION game{};
@@ -172,7 +194,7 @@ int main(int argc, char** argv) {
     std::printf("could not start %s\n", program.c_str());
     return 1;
   }
-  const bool ok = Play(game, shots);
+  const bool ok = Play(game, shots, untilGame);
   if (::WaitForSingleObject(game.hProcess, 0) != WAIT_OBJECT_0) ::TerminateProcess(game.hProcess, 1);
   ::CloseHandle(game.hThread);
   ::CloseHandle(game.hProcess);
