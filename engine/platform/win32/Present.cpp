@@ -33,8 +33,8 @@ void Present(HWND window, const FrameBuffer& buffer, Rect r) {
   // The source rectangle counts rows from the top of the picture, as the destination does.
   const bool drawn =
       w->draw != nullptr && ::DrawDibDraw(w->draw, w->dc, r.left, r.top, r.Width(), r.Height(),
-                                          &header, const_cast<uint8_t*>(buffer.bits.data()),
-                                          r.left, r.top, r.Width(), r.Height(), 0);
+                                          &header, const_cast<uint8_t*>(buffer.bits.data()), r.left,
+                                          r.top, r.Width(), r.Height(), 0);
   if (drawn) return;
   // A bottom-up DIB's source rows count from its bottom edge here.
   ::SetDIBitsToDevice(w->dc, r.left, r.top, static_cast<DWORD>(r.Width()),

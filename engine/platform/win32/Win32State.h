@@ -32,7 +32,7 @@ struct NativeWindow {
   ::HWND hwnd = nullptr;
   WndProc proc = nullptr;  // null until CreateWindow has returned: WM_CREATE is not passed on
   void* userData = nullptr;
-  ::HDC dc = nullptr;       // the window's own device context (CS_OWNDC)
+  ::HDC dc = nullptr;         // the window's own device context (CS_OWNDC)
   ::HDRAWDIB draw = nullptr;  // DrawDib handle for presenting
   ::HBRUSH brush = nullptr;
   bool live = true;
@@ -47,7 +47,7 @@ constexpr const char* kClassName = "Engine Window";
 struct State {
   std::mutex mutex;
   std::vector<std::unique_ptr<NativeWindow>> windows;  // live and destroyed
-  DWORD uiThread = 0;  // the thread that created the first window
+  DWORD uiThread = 0;                                  // the thread that created the first window
 };
 
 State& S();

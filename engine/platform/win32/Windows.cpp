@@ -69,7 +69,8 @@ void Forget(NativeWindow& w) {
 
 LRESULT CALLBACK ClassProc(::HWND hwnd, ::UINT message, ::WPARAM wparam, ::LPARAM lparam) {
   if (message == WM_NCCREATE) {
-    auto* record = static_cast<NativeWindow*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
+    auto* record =
+        static_cast<NativeWindow*>(reinterpret_cast<CREATESTRUCTA*>(lparam)->lpCreateParams);
     ::SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(record));
     std::lock_guard lock(S().mutex);
     record->hwnd = hwnd;
@@ -77,8 +78,8 @@ LRESULT CALLBACK ClassProc(::HWND hwnd, ::UINT message, ::WPARAM wparam, ::LPARA
   auto* w = reinterpret_cast<NativeWindow*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   // The procedure is set once, on this thread, after the window is made.
   WndProc proc = w != nullptr && w->live ? w->proc : nullptr;
-  ::LRESULT result = proc ? proc(w, message, wparam, lparam)
-                          : ::DefWindowProcA(hwnd, message, wparam, lparam);
+  ::LRESULT result =
+      proc ? proc(w, message, wparam, lparam) : ::DefWindowProcA(hwnd, message, wparam, lparam);
   // The engine paints from its frame buffer without BeginPaint; what it painted is valid.
   if (message == WM_PAINT) ::ValidateRect(hwnd, nullptr);
   if (message == WM_NCDESTROY && w != nullptr) Forget(*w);
@@ -124,10 +125,10 @@ HWND CreateWindow(const WindowParams& params) {
     record = S().windows.back().get();
     if (S().uiThread == 0) S().uiThread = ::GetCurrentThreadId();
   }
-  ::HWND hwnd = ::CreateWindowExA(0, win32::kClassName, params.title.c_str(), style | WS_SYSMENU,
-                                  0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                                  SystemHandle(params.owner), nullptr, ::GetModuleHandleA(nullptr),
-                                  record);
+  ::HWND hwnd =
+      ::CreateWindowExA(0, win32::kClassName, params.title.c_str(), style | WS_SYSMENU, 0, 0,
+                        outer.right - outer.left, outer.bottom - outer.top,
+                        SystemHandle(params.owner), nullptr, ::GetModuleHandleA(nullptr), record);
   std::lock_guard lock(S().mutex);
   if (hwnd == nullptr) {
     record->live = false;
@@ -262,7 +263,8 @@ std::string GetWindowTitle(HWND window) {
   ::HWND hwnd = SystemHandle(window);
   if (hwnd == nullptr) return {};
   std::string title(static_cast<size_t>(::GetWindowTextLengthA(hwnd)) + 1, '\0');
-  title.resize(static_cast<size_t>(::GetWindowTextA(hwnd, title.data(), static_cast<int>(title.size()))));
+  title.resize(
+      static_cast<size_t>(::GetWindowTextA(hwnd, title.data(), static_cast<int>(title.size()))));
   return title;
 }
 

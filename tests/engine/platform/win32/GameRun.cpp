@@ -73,11 +73,12 @@ bool CheckRoundRegion(HWND hwnd, int expectedLeft, const char* what) {
   RECT box{};
   ::GetRgnBox(region, &box);
   const bool cornerCut = !::PtInRegion(region, box.left, box.top);
-  const bool middleIn = ::PtInRegion(region, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  const bool middleIn =
+      ::PtInRegion(region, (box.left + box.right) / 2, (box.top + box.bottom) / 2);
   ::DeleteObject(region);
   const bool ok = kind == COMPLEXREGION && box.left == expectedLeft && cornerCut && middleIn;
-  std::printf("%s region: box (%ld, %ld, %ld, %ld), corner cut %d -> %s\n", what, box.left,
-              box.top, box.right, box.bottom, cornerCut, ok ? "ok" : "WRONG");
+  std::printf("%s region: box (%ld, %ld, %ld, %ld), corner cut %d -> %s\n", what, box.left, box.top,
+              box.right, box.bottom, cornerCut, ok ? "ok" : "WRONG");
   return ok;
 }
 
@@ -118,8 +119,9 @@ void Screenshot(const std::string& folder, const char* name) {
   ::BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
   ::GdiFlush();
   const DWORD stride = ((static_cast<DWORD>(w) * 3 + 3) & ~3u), size = stride * h;
-  BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
-                        sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+  BITMAPFILEHEADER file{
+      0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
+      sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
   const std::string path = folder + "\\" + name + ".bmp";
   if (FILE* out = std::fopen(path.c_str(), "wb")) {
     std::fwrite(&file, sizeof(file), 1, out);
@@ -181,7 +183,8 @@ int main(int argc, char** argv) {
   const bool untilGame = !args.empty() && args.front() == "--until-game";
   if (untilGame) args.erase(args.begin());
   if (args.empty()) {
-    std::fprintf(stderr, "usage: win32_gamerun [--until-game] PATH\\morvane.exe [SCREENSHOT-FOLDER]\n");
+    std::fprintf(stderr,
+                 "usage: win32_gamerun [--until-game] PATH\\morvane.exe [SCREENSHOT-FOLDER]\n");
     return 2;
   }
   const std::string program = args[0], shots = args.size() > 1 ? args[1] : "";
@@ -195,7 +198,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const bool ok = Play(game, shots, untilGame);
-  if (::WaitForSingleObject(game.hProcess, 0) != WAIT_OBJECT_0) ::TerminateProcess(game.hProcess, 1);
+  if (::WaitForSingleObject(game.hProcess, 0) != WAIT_OBJECT_0)
+    ::TerminateProcess(game.hProcess, 1);
   ::CloseHandle(game.hThread);
   ::CloseHandle(game.hProcess);
   std::printf("%s\n", ok ? "PASSED" : "FAILED");

@@ -49,9 +49,9 @@ TEST_F(Win32Present, ARectangleLandsAtItsOwnPlaceRowsTheRightWayUp) {
     Point inside;
     Point outside;
   };
-  for (const Case& c : {Case{{8, 4, 40, 30}, {9, 5}, {7, 5}}, Case{{8, 4, 40, 30}, {39, 29}, {39, 30}},
-                        Case{{0, 40, 64, 48}, {63, 47}, {0, 39}},
-                        Case{{50, 10, 90, 20}, {63, 19}, {49, 15}}}) {
+  for (const Case& c :
+       {Case{{8, 4, 40, 30}, {9, 5}, {7, 5}}, Case{{8, 4, 40, 30}, {39, 29}, {39, 30}},
+        Case{{0, 40, 64, 48}, {63, 47}, {0, 39}}, Case{{50, 10, 90, 20}, {63, 19}, {49, 15}}}) {
     HWND w = Shown(64, 48);
     ASSERT_NE(w, nullptr);
     FrameBuffer blank;
@@ -74,9 +74,9 @@ TEST_F(Win32Present, AStretchedPresentFillsTheClientArea) {
   const uint8_t colours[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
   for (int i = 0; i < 4; ++i) std::copy_n(colours[i], 3, quarters.Pixel(i % 2, i / 2));
   PresentStretched(w, quarters);
-  EXPECT_EQ(At(w, 5, 5), RGB(0, 0, 255));      // top left: blue in BGR order
-  EXPECT_EQ(At(w, 60, 5), RGB(0, 255, 0));     // top right
-  EXPECT_EQ(At(w, 5, 44), RGB(255, 0, 0));     // bottom left
+  EXPECT_EQ(At(w, 5, 5), RGB(0, 0, 255));   // top left: blue in BGR order
+  EXPECT_EQ(At(w, 60, 5), RGB(0, 255, 0));  // top right
+  EXPECT_EQ(At(w, 5, 44), RGB(255, 0, 0));  // bottom left
   EXPECT_EQ(At(w, 60, 44), RGB(255, 255, 255));
 }
 
@@ -100,8 +100,8 @@ Ink InkOf(const FrameBuffer& b) {
       const uint8_t v = b.Pixel(x, y)[1];
       if (v == 0xFF) continue;
       (v < 0x40 ? ink.dark : ink.partial)++;
-      ink.box = {std::min(ink.box.left, x), std::min(ink.box.top, y), std::max(ink.box.right, x + 1),
-                 std::max(ink.box.bottom, y + 1)};
+      ink.box = {std::min(ink.box.left, x), std::min(ink.box.top, y),
+                 std::max(ink.box.right, x + 1), std::max(ink.box.bottom, y + 1)};
     }
   }
   return ink;

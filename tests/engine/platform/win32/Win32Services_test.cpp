@@ -45,10 +45,10 @@ std::vector<uint8_t> Wav(uint32_t samples) {
   le(v, 36 + samples, 4);
   for (char c : std::string("WAVEfmt ")) v.push_back(static_cast<uint8_t>(c));
   le(v, 16, 4);
-  le(v, 1, 2);      // PCM
-  le(v, 1, 2);      // mono
-  le(v, 8000, 4);   // samples a second
-  le(v, 8000, 4);   // bytes a second
+  le(v, 1, 2);     // PCM
+  le(v, 1, 2);     // mono
+  le(v, 8000, 4);  // samples a second
+  le(v, 8000, 4);  // bytes a second
   le(v, 1, 2);
   le(v, 8, 2);
   for (char c : std::string("data")) v.push_back(static_cast<uint8_t>(c));
@@ -84,7 +84,8 @@ TEST(Win32Services, TheExecutablesPathAndFolderUseOneSeparator) {
 }
 
 TEST(Win32Services, GameFileNamesWithBackslashesAreFound) {
-  const fs::path root = fs::temp_directory_path() / ("win32-resolve-" + std::to_string(::GetCurrentProcessId()));
+  const fs::path root =
+      fs::temp_directory_path() / ("win32-resolve-" + std::to_string(::GetCurrentProcessId()));
   fs::create_directories(root / "clp" / "Balls");
   std::ofstream(root / "clp" / "Balls" / "ball0.clp") << "x";
   const std::string base = root.generic_string() + "/";

@@ -117,9 +117,10 @@ TEST_F(Win32Window, ARoundRegionCountsFromTheClientAreaWhateverTheFrame) {
     Rect r;
     int corner;
   };
-  for (const Case& c : {Case{kStyleNoCaption | kStyleNoSizing, {0, 0, 200, 150}, 30},
-                        Case{kStyleNoCaption | kStyleNoSizing, {60, 0, 200, 150}, 16},
-                        Case{kStyleNoCaption | kStyleNoSizing | kStyleThinFrame, {60, 10, 200, 150}, 16}}) {
+  for (const Case& c :
+       {Case{kStyleNoCaption | kStyleNoSizing, {0, 0, 200, 150}, 30},
+        Case{kStyleNoCaption | kStyleNoSizing, {60, 0, 200, 150}, 16},
+        Case{kStyleNoCaption | kStyleNoSizing | kStyleThinFrame, {60, 10, 200, 150}, 16}}) {
     HWND w = Make(200, 150, c.style);
     ASSERT_NE(w, nullptr);
     SetWindowRoundRegion(w, c.r, c.corner, c.corner);
