@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 DEBUG_DIR := build/debug
 
-.PHONY: run test deps release debug tsan bench lint fuzz clean perf
+.PHONY: run test deps release debug tsan bench lint fuzz clean perf windows windows-test
 
 deps:
 	@./scripts/install-deps
@@ -35,6 +35,24 @@ lint:
 
 fuzz: deps
 	@./scripts/fuzz 60
+
+# The Windows build: morvane.exe cross-compiled with mingw-w64, the clips and sounds drawn on this
+# machine beside it, and a zip of the three for players.
+WINDOWS_DIR := build/windows
+windows: deps
+	@cmake -S . -B build/host-tools -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF >/dev/null
+	@cmake --build build/host-tools -j $(JOBS) --target assets
+	@cmake -S . -B build/windows-cross -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
+	@cmake --build build/windows-cross -j $(JOBS)
+	@rm -rf $(WINDOWS_DIR) && mkdir -p $(WINDOWS_DIR)
+	@cp build/windows-cross/bin/morvane.exe $(WINDOWS_DIR)/
+	@cp -r build/host-tools/bin/clp build/host-tools/bin/wav $(WINDOWS_DIR)/
+	@cd $(WINDOWS_DIR) && cmake -E tar cf ../morvane-windows.zip --format=zip morvane.exe clp wav
+	@echo "Built $(WINDOWS_DIR)/morvane.exe and build/morvane-windows.zip"
+
+windows-test: windows
+	@./scripts/windows-test
 
 clean:
 	rm -rf build

@@ -1,10 +1,9 @@
 #include "graphics/Pixels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
-
-#include <endian.h>
 
 namespace pixels {
 namespace {
@@ -79,7 +78,8 @@ void MixRow(uint8_t* d, const uint8_t* s, int width, const Blend& b) {
 inline uint32_t WordValue(const uint8_t* p) {
   uint32_t word;
   std::memcpy(&word, p, sizeof word);
-  return le32toh(word) & 0xFFFFFFu;
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
+  return word & 0xFFFFFFu;
 }
 
 // The common case of an opaque picture with an exact key colour: runs of drawn pixels are
