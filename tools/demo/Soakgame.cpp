@@ -14,6 +14,7 @@
 #include "engine/Ograph.h"
 #include "engine/platform/headless/Headless.h"
 #include "game/Agametetris.h"
+#include "game/Atetrisfigure.h"
 
 namespace demo {
 
@@ -120,6 +121,12 @@ bool SoakGame::StartGame() {
   return true;
 }
 
+bool SoakGame::Quiet(const AGameTetris& game) {
+  // Explosions still to come would add points after the quit question has read the score.
+  return game.gameOverStage == 0 && game.figure && !game.figure->balls.empty() &&
+         game.explosionQueue.empty() && game.resolvePasses == 0 && !game.addingLines;
+}
+
 bool SoakGame::Play() {
   if (!IsLiveWindow(game_)) return Fail("the game window closed");
   const bool ended = driver_.Play();
@@ -128,7 +135,7 @@ bool SoakGame::Play() {
   report_.score = game_->score;
   if (ended) return true;
   const bool leave = plan_.leaveAfter > 0 && game_->score > 0 &&
-                     driver_.Figures() >= plan_.leaveAfter && game_->gameOverStage == 0;
+                     driver_.Figures() >= plan_.leaveAfter && Quiet(*game_);
   if (!leave && driver_.Ticks() < TickLimit) return false;
   report_.left = true;
   driver_.Detach();

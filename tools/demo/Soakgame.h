@@ -53,6 +53,8 @@ class SoakGame {
   ADemoDirector::Step Wait(const std::string& what, std::function<bool()> step);
   bool StartGame();
   bool Play();
+  // A figure in flight and nothing resolving: the score stands still while the game is left.
+  static bool Quiet(const AGameTetris& game);
   bool EnterResult();
   bool AskToQuit();
   bool AnswerQuit();
