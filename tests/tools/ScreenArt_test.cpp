@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -538,6 +539,47 @@ TEST(ScreenArt, ReadingMeasuresContrastAndLetterHeight) {
     EXPECT_EQ(r.capitals, c.capitals) << c.what;
   }
   EXPECT_FALSE(ReadBox(std::vector<uint32_t>(size_t(24) * 18, kLavender), 24, 18).inked);
+}
+
+// ---- Magnifiers in their recesses -----------------------------------------------------------
+
+// The middle of the box around a frame's pixels that pass a test, inside a window area, with
+// the frame's top-left at (x, y).
+struct Middle {
+  double x = 0, y = 0;
+};
+
+template <typename Pick>
+Middle MiddleOf(const OBitmap& b, int x, int y, Pick pick, int ax0, int ay0, int ax1, int ay1) {
+  int x0 = ax1, y0 = ay1, x1 = ax0, y1 = ay0;
+  for (int py = 0; py < b.PixelRows(); ++py) {
+    for (int px = 0; px < b.PixelWidth(); ++px) {
+      const int wx = x + px, wy = y + py;
+      if (wx < ax0 || wy < ay0 || wx >= ax1 || wy >= ay1 || !pick(TopPixel(b, px, py))) continue;
+      x0 = std::min(x0, wx), y0 = std::min(y0, wy), x1 = std::max(x1, wx + 1);
+      y1 = std::max(y1, wy + 1);
+    }
+  }
+  EXPECT_LT(x0, x1) << "nothing picked";
+  return {(x0 + x1) / 2.0, (y0 + y1) / 2.0};
+}
+
+TEST(ScreenArt, MagnifiersSitInTheMiddleOfTheirRecesses) {
+  Loaded panel("clp\\MainWnd\\0.clp");
+  const struct { int button, x, y; } kMagnifiers[] = {{17, 773, 45}, {18, 773, 243}};
+  for (const auto& m : kMagnifiers) {
+    // The recess's floor is lavender, a step below the panel's lighter surface.
+    const auto floor = [](uint32_t p) {
+      return std::abs(int(p >> 16 & 255) - 204) <= 3 && std::abs(int(p >> 8 & 255) - 204) <= 3;
+    };
+    const Middle recess = MiddleOf(panel.Frame(0), 580, 0, floor, 764, m.y - 8, 800, m.y + 36);
+    Loaded magnifier(Format("clp\\Buttons\\%d.clp", m.button));
+    const uint32_t key = magnifier.Frame(0).KeyColour;
+    const Middle ink = MiddleOf(
+        magnifier.Frame(0), m.x, m.y, [key](uint32_t p) { return p != key; }, 0, 0, 800, 600);
+    EXPECT_NEAR(ink.x, recess.x, 1.0) << "button " << m.button;
+    EXPECT_NEAR(ink.y, recess.y, 1.0) << "button " << m.button;
+  }
 }
 
 }  // namespace
