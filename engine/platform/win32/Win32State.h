@@ -44,8 +44,18 @@ namespace plat::win32 {
 
 constexpr const char* kClassName = "Engine Window";
 
+// A rectangle presented by another thread than the UI thread, copied out of its frame buffer
+// as a bottom-up DIB of its own, waiting for the UI thread to show it.
+struct PendingRect {
+  NativeWindow* window = nullptr;
+  Rect place;
+  std::vector<uint8_t> bits;
+};
+
 struct State {
   std::mutex mutex;
+  std::vector<PendingRect> presents;
+  bool presentPosted = false;
   std::vector<std::unique_ptr<NativeWindow>> windows;  // live and destroyed
   DWORD uiThread = 0;                                  // the thread that created the first window
 };
@@ -57,6 +67,9 @@ NativeWindow* LiveLocked(HWND window);
 ::HWND SystemHandle(HWND window);
 // The record of a system window of this backend, or null (a foreign window, or one being made).
 HWND FromSystem(::HWND hwnd);
+// The private message that asks the UI thread to show the pending rectangles, and the showing.
+UINT PresentMessage();
+void FlushPresents();
 // The Win32 style bits for the engine's style bits.
 DWORD StyleFor(int32_t style);
 

@@ -77,6 +77,10 @@ LRESULT CALLBACK ClassProc(::HWND hwnd, ::UINT message, ::WPARAM wparam, ::LPARA
   }
   auto* w = reinterpret_cast<NativeWindow*>(::GetWindowLongPtrA(hwnd, GWLP_USERDATA));
   // The procedure is set once, on this thread, after the window is made.
+  if (message == PresentMessage()) {
+    FlushPresents();
+    return 0;
+  }
   WndProc proc = w != nullptr && w->live ? w->proc : nullptr;
   ::LRESULT result =
       proc ? proc(w, message, wparam, lparam) : ::DefWindowProcA(hwnd, message, wparam, lparam);

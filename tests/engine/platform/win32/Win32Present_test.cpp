@@ -1,5 +1,6 @@
 // Presenting frame buffers and drawing text on the Win32 backend, read back from the window.
 #include <algorithm>
+#include <thread>
 
 #include "Win32Fixture.h"
 
@@ -64,6 +65,23 @@ TEST_F(Win32Present, ARectangleLandsAtItsOwnPlaceRowsTheRightWayUp) {
         << "outside (" << c.outside.x << ", " << c.outside.y << ")";
     DestroyWindow(w);
   }
+}
+
+TEST_F(Win32Present, ARectanglePresentedByAnotherThreadIsShownByTheUiThread) {
+  HWND w = Shown(64, 48);
+  ASSERT_NE(w, nullptr);
+  FrameBuffer blank;
+  blank.Create(64, 48);
+  Present(w, blank, {0, 0, 64, 48});
+  FrameBuffer picture = Pattern(64, 48);
+  std::thread([&] { Present(w, picture, {8, 4, 40, 30}); }).join();
+  // The buffer may change as soon as Present has returned.
+  picture.Create(64, 48);
+  EXPECT_EQ(At(w, 20, 10), RGB(0, 0, 0)) << "nothing is drawn outside the UI thread";
+  Pump();
+  EXPECT_EQ(At(w, 20, 10), PatternAt(20, 10));
+  EXPECT_EQ(At(w, 39, 29), PatternAt(39, 29));
+  EXPECT_EQ(At(w, 40, 29), RGB(0, 0, 0));
 }
 
 TEST_F(Win32Present, AStretchedPresentFillsTheClientArea) {
