@@ -43,7 +43,8 @@ windows: deps
 	@cmake -S . -B build/host-tools -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF -DMORVANE_BENCH=OFF >/dev/null
 	@cmake --build build/host-tools -j $(JOBS) --target assets
 	@cmake -S . -B build/windows-cross -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	  -DMORVANE_HOST_ASSETS=$(CURDIR)/build/host-tools/bin >/dev/null
 	@cmake --build build/windows-cross -j $(JOBS)
 	@rm -rf $(WINDOWS_DIR) && mkdir -p $(WINDOWS_DIR)
 	@cp build/windows-cross/bin/morvane.exe $(WINDOWS_DIR)/

@@ -4,6 +4,13 @@
 
 add_executable(morvane WIN32 app/main.cpp engine/platform/win32/morvane.rc)
 target_link_libraries(morvane PRIVATE app platform_win32)
+# The program's icons are drawn by the asset generator of the build machine's own build.
+set(MORVANE_HOST_ASSETS "" CACHE PATH "The bin folder of a native build whose assets are drawn")
+if(NOT EXISTS "${MORVANE_HOST_ASSETS}/icons/morvane.ico")
+  message(FATAL_ERROR "MORVANE_HOST_ASSETS must name a native build's bin folder with icons/ "
+                      "drawn (make windows does both)")
+endif()
+target_include_directories(morvane PRIVATE ${MORVANE_HOST_ASSETS}/icons)
 
 if(NOT MORVANE_TESTS)
   return()

@@ -93,7 +93,8 @@ ATetrisBall* OWndOptions::AddSpeedBall(int i) {
   if (ball == nullptr) return nullptr;
   ball->FrameRate = 0;
   ball->SetVelocity(0, 0, 0);
-  ball->SetFrame(ATetrisBall::RestFrame, true);
+  // The bar's lights are the speck a ball grows from (its first frame), each in a socket.
+  ball->SetFrame(0, true);
   ball->MoveTo(SpeedX + SpeedCell * i, SpeedY, 0);
   AddObject(ball);
   return ball;

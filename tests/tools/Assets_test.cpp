@@ -338,4 +338,48 @@ TEST(GeneratedAssets, TenShortSixteenBitSounds) {
   }
 }
 
+struct IconFile {
+  const char* name;
+  std::vector<int> sides;  // as the entries give them: 0 stands for 256
+};
+
+class WindowsIcons : public ::testing::TestWithParam<IconFile> {};
+
+// The icon files of the Windows build: a directory of PNG pictures that lie one after another
+// inside the file.
+TEST_P(WindowsIcons, ListPngPicturesOfTheirSizesInsideTheFile) {
+  const IconFile& c = GetParam();
+  const std::vector<uint8_t> bytes = ReadAll(std::string(MORVANE_BIN_DIR "/icons/") + c.name);
+  const auto little = [&](size_t at, int n) {
+    uint32_t value = 0;
+    for (int i = n - 1; i >= 0; --i) value = value << 8 | bytes.at(at + static_cast<size_t>(i));
+    return value;
+  };
+  ASSERT_GE(bytes.size(), 6u);
+  EXPECT_EQ(little(0, 2), 0u);
+  EXPECT_EQ(little(2, 2), 1u) << "an icon, not a cursor";
+  ASSERT_EQ(little(4, 2), c.sides.size());
+  size_t next = 6 + 16 * c.sides.size();
+  const uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  for (size_t i = 0; i < c.sides.size(); ++i) {
+    const size_t entry = 6 + 16 * i;
+    EXPECT_EQ(bytes.at(entry), c.sides[i]) << i;
+    EXPECT_EQ(bytes.at(entry + 1), c.sides[i]) << i;
+    EXPECT_EQ(little(entry + 6, 2), 32u) << i;
+    const uint32_t size = little(entry + 8, 4);
+    ASSERT_EQ(little(entry + 12, 4), next) << i;
+    ASSERT_LE(next + size, bytes.size()) << i;
+    EXPECT_TRUE(std::equal(png, png + 8, bytes.begin() + static_cast<std::ptrdiff_t>(next))) << i;
+    next += size;
+  }
+  EXPECT_EQ(next, bytes.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WindowsIcons,
+                         ::testing::Values(IconFile{"morvane.ico", {16, 32, 48, 0}},
+                                           IconFile{"morvane-small.ico", {16, 32}}),
+                         [](const auto& info) {
+                           return std::string(info.param.name[7] == '.' ? "large" : "small");
+                         });
+
 }  // namespace

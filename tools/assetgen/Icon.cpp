@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/assetgen/Groups.h"
 #include "tools/assetgen/Style.h"
@@ -67,6 +69,35 @@ std::vector<uint8_t> Png(const Canvas& c) {
   return out;
 }
 
+void PutLittle(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// A Windows icon file holding the pictures of `sizes`, each stored as a PNG image (the form
+// icon files take for any size since Windows Vista).
+std::vector<uint8_t> Ico(const std::vector<int>& sizes) {
+  std::vector<std::vector<uint8_t>> images;
+  for (int size : sizes) images.push_back(Png(IconPicture(size)));
+  std::vector<uint8_t> out;
+  PutLittle(out, 0, 2);  // reserved
+  PutLittle(out, 1, 2);  // an icon, not a cursor
+  PutLittle(out, static_cast<uint32_t>(sizes.size()), 2);
+  uint32_t offset = static_cast<uint32_t>(6 + 16 * sizes.size());
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const uint32_t side = sizes[i] >= 256 ? 0 : static_cast<uint32_t>(sizes[i]);  // 0 is 256
+    PutLittle(out, side, 1);
+    PutLittle(out, side, 1);
+    PutLittle(out, 0, 2);   // no palette, reserved
+    PutLittle(out, 1, 2);   // planes
+    PutLittle(out, 32, 2);  // bits per pixel
+    PutLittle(out, static_cast<uint32_t>(images[i].size()), 4);
+    PutLittle(out, offset, 4);
+    offset += static_cast<uint32_t>(images[i].size());
+  }
+  for (const auto& image : images) out.insert(out.end(), image.begin(), image.end());
+  return out;
+}
+
 }  // namespace
 
 void MakeIcons(Output& out) {
@@ -74,6 +105,9 @@ void MakeIcons(Output& out) {
     const std::string side = std::to_string(size);
     out.File("icons/hicolor/" + side + "x" + side + "/apps/morvane.png", Png(IconPicture(size)));
   }
+  // The Windows build links these into the program as its LARGEICON and SMALLICON.
+  out.File("icons/morvane.ico", Ico({16, 32, 48, 256}));
+  out.File("icons/morvane-small.ico", Ico({16, 32}));
 }
 
 }  // namespace art

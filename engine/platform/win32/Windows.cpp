@@ -320,4 +320,30 @@ bool HasDisplay() {
   return ::GetSystemMetrics(SM_CXSCREEN) > 0;
 }
 
+int RefreshRate(HWND window) {
+  ::HWND hwnd = SystemHandle(window);
+  if (hwnd == nullptr) return 0;
+  ::HDC dc = ::GetDC(hwnd);
+  const int rate = dc != nullptr ? ::GetDeviceCaps(dc, VREFRESH) : 0;
+  if (dc != nullptr) ::ReleaseDC(hwnd, dc);
+  // 0 and 1 stand for the display's default rate, which the system does not name.
+  return rate > 1 ? rate : 0;
+}
+
+// The class carries the icons already; a window that asks gets them set on itself as well, so
+// that a window made before the class had them (or by another class) shows them too.
+bool SetProgramIcon(HWND window) {
+  ::HWND hwnd = SystemHandle(window);
+  if (hwnd == nullptr) return false;
+  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  ::HICON largeIcon = ::LoadIconA(instance, "LARGEICON");
+  ::HICON smallIcon = ::LoadIconA(instance, "SMALLICON");
+  if (largeIcon == nullptr && smallIcon == nullptr) return false;
+  if (largeIcon != nullptr)
+    ::SendMessageA(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon));
+  if (smallIcon != nullptr)
+    ::SendMessageA(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+  return true;
+}
+
 }  // namespace plat
