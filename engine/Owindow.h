@@ -192,6 +192,8 @@ class OWindow {
   // Hands DirtyRects to the present pacing: presented now, or left in Unshown for a pass.
   void PresentDirty();
   void ShowUnshown(uint32_t now);
+  // Whether a redraw at `now` may leave its rectangles for a pass to present.
+  bool Paced(uint32_t now) const;
   void ResizeBuffers();
   void Paint();
   // Input steps.

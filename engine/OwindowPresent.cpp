@@ -28,12 +28,19 @@ int32_t OWindow::PresentRateFor(int refreshRate) {
 void OWindow::PresentDirty() {
   if (!DrawingOpen || Handle == nullptr) return;
   for (const plat::Rect& dirty : DirtyRects) AddWithoutOverlap(Unshown, dirty);
-  // Only a redraw inside a pass waits: the pass shows what waits for the windows it visits. A
-  // redraw from a message or a screen's own change is shown at once, since the frame thread may
-  // be asleep until a slow window's next tick.
-  const bool paced = PresentRate > 0 && InFramePass() && ActiveWindows.contains(this);
   const uint32_t now = plat::TimeMs();
-  if (!paced || rategate::Due(now, LastPresent, PresentCarry, PresentRate)) ShowUnshown(now);
+  if (!Paced(now) || rategate::Due(now, LastPresent, PresentCarry, PresentRate)) ShowUnshown(now);
+}
+
+bool OWindow::Paced(uint32_t now) const {
+  if (PresentRate <= 0 || !ActiveWindows.contains(const_cast<OWindow*>(this))) return false;
+  if (InFramePass()) return true;
+  // A redraw from a message or a screen's own change waits only when this window's next tick,
+  // and with it a pass that shows what waits, comes within one present interval; the frame
+  // thread may otherwise sleep until a slow window's next tick.
+  const uint32_t interval = static_cast<uint32_t>((1000 + PresentRate - 1) / PresentRate);
+  return !Paused && !Disabled &&
+         static_cast<int32_t>(NextTickDue() - now) <= static_cast<int32_t>(interval);
 }
 
 void OWindow::ShowDuePresents(uint32_t now) {

@@ -132,4 +132,21 @@ TEST_F(PresentPacing, ARedrawOutsideAPassIsPresentedAtOnce) {
   }
 }
 
+TEST_F(PresentPacing, ARedrawBetweenFastTicksGoesWithTheirPresents) {
+  SlidingBox* box = nullptr;
+  OWindow* window = OpenSliding(60, 150, &box);
+  box->Sliding = false;
+  headless::Advance(1000);
+  // Just presented by a pass: a change from a message waits for the passes of the next ticks,
+  // which show it within two present intervals.
+  box->MoveTo(60, 40, 0);
+  window->Redraw();
+  headless::ClearPresentations();
+  box->MoveTo(100, 40, 0);
+  window->Redraw();
+  EXPECT_TRUE(headless::Presentations().empty());
+  headless::Advance(2 * 17);
+  EXPECT_TRUE(ScreenShowsBuffer(*window));
+}
+
 }  // namespace
