@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <unordered_set>
 
 #include "engine/Owindow.h"
 #include "graphics/Oclip.h"
@@ -11,10 +10,9 @@
 namespace {
 
 // Never destroyed: objects that outlive static destruction (persistent templates) may still
-// ask about liveness while the program ends. Hashed: every tick and redraw asks about each
-// object it touches, among thousands of live templates and shards.
-std::unordered_set<const OGraph*>& Registry() {
-  static auto* registry = new std::unordered_set<const OGraph*>(4096);
+// ask about liveness while the program ends.
+std::set<const OGraph*>& Registry() {
+  static auto* registry = new std::set<const OGraph*>;
   return *registry;
 }
 
