@@ -10,6 +10,8 @@ foreach(program IN ITEMS morvane playtool sealtool clptool)
 endforeach()
 install(DIRECTORY ${MORVANE_BIN_DIR}/clp ${MORVANE_BIN_DIR}/wav
         DESTINATION ${CMAKE_INSTALL_DATADIR}/morvane)
-install(DIRECTORY ${MORVANE_BIN_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+# The .ico files beside the theme are for the Windows build's resources.
+install(DIRECTORY ${MORVANE_BIN_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
+        PATTERN "*.ico" EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/morvane.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
