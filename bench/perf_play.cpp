@@ -28,6 +28,7 @@
 #include "app/screens/Owndintro.h"
 #include "app/screens/Owndmenu.h"
 #include "engine/EngineGlobals.h"
+#include "engine/Oscriptwindow.h"
 #include "engine/Owindow.h"
 #include "engine/platform/sdl/SdlState.h"
 #include "game/Abotplayer.h"
@@ -60,7 +61,7 @@ extern "C" int __wrap_SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Step = std::function<bool()>;
+using Step = OScriptWindow::Step;
 
 double CpuSeconds() {
   rusage usage{};
@@ -84,11 +85,7 @@ double ProcessCpuSeconds(long pid) {
 
 template <typename Screen>
 Screen* Find() {
-  for (OWindow* window : AllWindows) {
-    auto* screen = dynamic_cast<Screen*>(window);
-    if (screen != nullptr && !screen->Closing) return screen;
-  }
-  return nullptr;
+  return FirstOpen<Screen>();
 }
 
 uint32_t SdlId(plat::HWND window) {
@@ -134,22 +131,6 @@ void PushClick(plat::HWND window, int x, int y) {
     SDL_PushEvent(&event);
   }
 }
-
-// A window of the driver's own, ticked on every frame pass, that plays the user.
-class ScriptWindow : public OWindow {
- public:
-  explicit ScriptWindow(std::vector<Step> steps) : OWindow(nullptr), steps_(std::move(steps)) {}
-  void Tick(uint32_t /*now*/) override {
-    if (done_ < steps_.size() && steps_[done_]()) ++done_;
-  }
-
- protected:
-  ~ScriptWindow() override = default;
-
- private:
-  std::vector<Step> steps_;
-  size_t done_ = 0;
-};
 
 // The bot at the game's keys: sideways keys held while it wants them, the others pressed.
 class BotHands {
@@ -263,7 +244,8 @@ int main(int argc, char** argv) {
   BotHands hands;
   NextWidth = NextHeight = 1;
   NextStyle = plat::kStyleNoCaption | plat::kStyleNoSizing;
-  auto* script = new ScriptWindow(Script(measure, hands));
+  static std::size_t stepsDone = 0;  // outlives the window, which the program's end destroys
+  auto* script = new OScriptWindow(Script(measure, hands), stepsDone);
   script->FrameRate = 1;
   script->Open();
   return RunProgram(&OpenGameScreen);

@@ -18,6 +18,7 @@
 #include "app/screens/Owndintro.h"
 #include "app/screens/Owndmenu.h"
 #include "engine/EngineGlobals.h"
+#include "engine/Oscriptwindow.h"
 #include "engine/Owindow.h"
 #include "engine/platform/headless/Headless.h"
 #include "support/EngineReset.h"
@@ -26,26 +27,10 @@ namespace programtest {
 
 namespace fs = std::filesystem;
 
-using Step = std::function<bool()>;
-
-// A window of the test's own that plays the user while the program runs: on every frame pass
-// it tries its current step, and a step that returns true is done. The program's shut-down
+// A window of the test's own plays the user while the program runs; the program's shut-down
 // closes it with the rest.
-class ScriptWindow : public OWindow {
- public:
-  ScriptWindow(std::vector<Step> steps, size_t& done)
-      : OWindow(nullptr), steps_(std::move(steps)), done_(done) {}
-  void Tick(uint32_t /*now*/) override {
-    if (done_ < steps_.size() && steps_[done_]()) ++done_;
-  }
-
- protected:
-  ~ScriptWindow() override = default;
-
- private:
-  std::vector<Step> steps_;
-  size_t& done_;
-};
+using ScriptWindow = OScriptWindow;
+using Step = OScriptWindow::Step;
 
 // The game screens the program asked for; the stand-in opener then ends the program.
 inline std::vector<int32_t> gameRequests;
@@ -58,11 +43,7 @@ inline int RecordGameAndQuit(int32_t state) {
 // The first open window of that kind that is not on its way out.
 template <typename Screen>
 Screen* Find() {
-  for (OWindow* window : AllWindows) {
-    auto* screen = dynamic_cast<Screen*>(window);
-    if (screen != nullptr && !screen->Closing) return screen;
-  }
-  return nullptr;
+  return FirstOpen<Screen>();
 }
 
 // Open windows of that kind, closing ones included.

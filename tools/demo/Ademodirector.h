@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/EngineGlobals.h"
+#include "engine/Oscriptwindow.h"
 #include "engine/Owindow.h"
 
 class OControl;
@@ -43,11 +44,7 @@ namespace demo {
 // The first open window of that kind that is not on its way out.
 template <typename Screen>
 Screen* Find() {
-  for (OWindow* window : AllWindows) {
-    auto* screen = dynamic_cast<Screen*>(window);
-    if (screen != nullptr && !screen->Closing) return screen;
-  }
-  return nullptr;
+  return FirstOpen<Screen>();
 }
 
 // Points the mouse at the middle of the control and clicks it.
