@@ -1,7 +1,10 @@
 #include "engine/Ograph.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "engine/Owindow.h"
@@ -14,6 +17,24 @@ namespace {
 std::set<const OGraph*>& Registry() {
   static auto* registry = new std::set<const OGraph*>;
   return *registry;
+}
+
+// Counts ended objects; relaxed is enough, as every use of the registry is synchronised.
+std::atomic<uint64_t> ended = 0;
+
+// Pointers found live since the last object ended. A game asks about the same few hundred
+// objects every tick, and a walk down the registry's tree for each was the largest cost of a
+// playing game. An entry counts only while `ended` still holds the value it was made at.
+struct KnownLive {
+  const OGraph* object = nullptr;
+  uint64_t endedAt = 0;
+};
+constexpr std::size_t kKnownLiveSlots = 512;
+thread_local std::array<KnownLive, kKnownLiveSlots> knownLive;
+
+KnownLive& SlotOf(const OGraph* object) {
+  const auto bits = reinterpret_cast<std::uintptr_t>(object) >> 4;
+  return knownLive[(bits ^ (bits >> 9)) % kKnownLiveSlots];
 }
 
 constexpr double kMinVelocity = 0.000001;
@@ -31,6 +52,7 @@ OGraph::OGraph() {
 
 OGraph::~OGraph() {
   Registry().erase(this);
+  ended.fetch_add(1, std::memory_order_relaxed);
 }
 
 void OGraph::Release() {}
@@ -147,11 +169,21 @@ void OGraph::InvalidateArea(OGraph* object, bool hiding, const Area& area) {
 }
 
 bool OGraph::IsLive(const OGraph* object) {
-  return object != nullptr && Registry().contains(object);
+  if (object == nullptr) return false;
+  const uint64_t now = ended.load(std::memory_order_relaxed);
+  KnownLive& slot = SlotOf(object);
+  if (slot.object == object && slot.endedAt == now) return true;
+  if (!Registry().contains(object)) return false;
+  slot = {object, now};
+  return true;
 }
 
 std::size_t OGraph::LiveCount() {
   return Registry().size();
+}
+
+uint64_t OGraph::EndedCount() {
+  return ended.load(std::memory_order_relaxed);
 }
 
 void OGraph::Destroy() {

@@ -83,6 +83,9 @@ class OGraph {
   static bool IsLive(const OGraph* object);
   // Number of live objects; lets tests and tools check that nothing was leaked.
   static std::size_t LiveCount();
+  // How many objects have ended so far. While it stands still, every pointer found live earlier
+  // is live still, so a holder that checked a whole list may skip the registry until it moves.
+  static uint64_t EndedCount();
 
   // The only way to dispose of an object: a persistent or shared object survives.
   void Destroy();

@@ -80,14 +80,23 @@ void OKillWindowButton::AddFramePieces() {
 }
 
 void OKillWindowButton::AddDimOverlay() {
+  // The pixels come with the first pause (FillDimOverlay): a whole window of one colour is as
+  // large as the window's own frame buffer, and most windows are never paused.
   DimOverlay = new OBitmap;
-  DimOverlay->CreateBlank(LogicalWidth, LogicalHeight, 24, DimColour);
+  DimOverlay->SetSize(LogicalWidth, LogicalHeight, 0);
   DimOverlay->MoveTo(0, 0, FrontOfEverything);
   DimOverlay->SetTransparency(DimTransparency);
   DimOverlay->SetVisible(false);
   DimOverlay->KeyColour = White;
   DimOverlay->KeyTolerance = 0;
   AddObject(DimOverlay);
+}
+
+void OKillWindowButton::FillDimOverlay() {
+  if (!OGraph::IsLive(DimOverlay) || DimOverlay->HasPixels()) return;
+  DimOverlay->CreateBlank(LogicalWidth, LogicalHeight, 24, DimColour);
+  DimOverlay->KeyColour = White;
+  DimOverlay->KeyTolerance = 0;
 }
 
 bool OKillWindowButton::DestroyScene() {
@@ -134,6 +143,7 @@ void OKillWindowButton::ShowPauseChange() {
     if (PauseLine) PauseLine->ClearLine();
     if (ContinueLine) ContinueLine->ClearLine();
   }
+  if (PauseMode) FillDimOverlay();
   if (OGraph::IsLive(DimOverlay)) DimOverlay->SetVisible(PauseMode);
   Redraw();
   PauseShown = PauseMode;

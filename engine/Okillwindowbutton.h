@@ -84,6 +84,7 @@ class OKillWindowButton : public OWindow {
  private:
   void AddFramePieces();
   void AddDimOverlay();
+  void FillDimOverlay();
   void ShowPauseChange();
   void RunDelayedCommand(uint32_t now);
   void BurstButton(OControl* button);

@@ -183,9 +183,13 @@ class OWindow {
   // Ticking: every object and control listed when the tick starts, once.
   void TickScene(uint32_t now);
   std::vector<OGraph*> TickBatch;  // reused by TickScene, so a tick allocates nothing
+  // OGraph::EndedCount() when the lists, or the display records, were last found all live.
+  uint64_t ListsLiveAt = UINT64_MAX;
+  uint64_t DisplayLiveAt = UINT64_MAX;
   // Composition steps.
   std::vector<OGraphNotify> CondensePending();
   void ApplyToDisplay(const std::vector<OGraphNotify>& changes);
+  // The records that reach a dirty rectangle, back to front.
   std::vector<OGraphNotify> DrawingOrder() const;
   // Adds a rectangle to a list of rectangles that do not overlap, split as AddDirtyRect says.
   static void AddWithoutOverlap(std::vector<plat::Rect>& rects, const plat::Rect& added);

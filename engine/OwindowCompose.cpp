@@ -163,7 +163,14 @@ void OWindow::ApplyToDisplay(const std::vector<OGraphNotify>& changes) {
 }
 
 std::vector<OGraphNotify> OWindow::DrawingOrder() const {
-  std::vector<OGraphNotify> order(Display.begin(), Display.end());
+  // Sorting only what is drawn keeps the order of those records: the sort is stable.
+  std::vector<OGraphNotify> order;
+  for (const OGraphNotify& record : Display) {
+    const plat::Rect shown = ToRect(record.Area);
+    if (std::ranges::any_of(DirtyRects, [&](const plat::Rect& d) { return Overlap(d, shown); })) {
+      order.push_back(record);
+    }
+  }
   // Equal depths go in the order the roots stand in the lists now, which is the order they
   // joined them. The Order a record took when it was made goes stale once an earlier object
   // leaves and the later ones move up; a new root could then share it with an older one, and
@@ -184,7 +191,11 @@ void OWindow::Redraw(bool full) {
   if (changes.empty() && DirtyRects.empty()) return;
   ApplyToDisplay(changes);
   // A record can outlive its object (a frame destroyed with its clip); such a record is dropped.
-  std::erase_if(Display, [](const OGraphNotify& r) { return !OGraph::IsLive(r.Object); });
+  // Records join only from live objects, so while nothing has ended none needs looking up.
+  if (OGraph::EndedCount() != DisplayLiveAt) {
+    std::erase_if(Display, [](const OGraphNotify& r) { return !OGraph::IsLive(r.Object); });
+    DisplayLiveAt = OGraph::EndedCount();
+  }
   const std::vector<OGraphNotify> order = DrawingOrder();
   std::vector<plat::Rect> shown(order.size());
   std::transform(order.begin(), order.end(), shown.begin(),

@@ -63,9 +63,10 @@ void OWindow::ShowUnshown(uint32_t now) {
   if (PresentRate > 0) rategate::Accept(now, LastPresent, PresentCarry, PresentRate);
   if (DrawingOpen && Handle != nullptr) {
     const bool scaled = ScaledMode() && !ScaledBuffer.Empty();
-    for (const plat::Rect& rect : Unshown) {
-      plat::Present(Handle, scaled ? ScaledBuffer : FrameBuffer, ToBufferRect(rect));
-    }
+    std::vector<plat::Rect> rects(Unshown.size());
+    std::ranges::transform(Unshown, rects.begin(),
+                           [&](const plat::Rect& r) { return ToBufferRect(r); });
+    plat::PresentRects(Handle, scaled ? ScaledBuffer : FrameBuffer, rects);
   }
   Unshown.clear();
 }

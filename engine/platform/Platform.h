@@ -157,6 +157,9 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 // Copies rectangle r of the buffer to the same place and size of the client area.
 // Parts of r outside the buffer or the client area are skipped.
 void Present(HWND window, const FrameBuffer& buffer, Rect r);
+// Present for each rectangle, reaching the screen together: from the frame thread, one
+// hand-over to the UI thread for them all.
+void PresentRects(HWND window, const FrameBuffer& buffer, const std::vector<Rect>& rects);
 // Copies the whole buffer stretched onto the client area.
 void PresentStretched(HWND window, const FrameBuffer& buffer);
 // Scales rectangle `from` of src into rectangle `to` of dst with smoothing (each target pixel

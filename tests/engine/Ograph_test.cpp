@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "engine/Rounding.h"
 #include "engine/WindowFixture.h"
@@ -103,6 +106,34 @@ TEST_F(OGraphTest, IsLiveRejectsNullAndStrangers) {
   EXPECT_FALSE(OGraph::IsLive(nullptr));
   int stranger = 0;
   EXPECT_FALSE(OGraph::IsLive(reinterpret_cast<OGraph*>(&stranger)));
+}
+
+TEST_F(OGraphTest, AnObjectAskedAboutBeforeItEndsIsNotLiveAfterOnAnyThread) {
+  std::vector<Probe*> probes;
+  for (int i = 0; i < 600; ++i) probes.push_back(Make());
+  const auto allLive = [&] {
+    return std::ranges::all_of(probes, [](Probe* p) { return OGraph::IsLive(p); });
+  };
+  ASSERT_TRUE(allLive());
+  bool seenLiveElsewhere = false;
+  std::thread([&] { seenLiveElsewhere = allLive(); }).join();
+  ASSERT_TRUE(seenLiveElsewhere);
+
+  Probe* ended = probes[300];
+  probes.erase(probes.begin() + 300);
+  ended->Destroy();
+  EXPECT_FALSE(OGraph::IsLive(ended));
+  bool endedSeenElsewhere = true;
+  std::thread([&] { endedSeenElsewhere = OGraph::IsLive(ended); }).join();
+  EXPECT_FALSE(endedSeenElsewhere);
+  EXPECT_TRUE(allLive());
+
+  // A new object may take the ended one's place in memory; it is live, the old one was not.
+  Probe* next = Make();
+  EXPECT_TRUE(OGraph::IsLive(next));
+  for (Probe* p : probes) p->Destroy();
+  next->Destroy();
+  EXPECT_FALSE(OGraph::IsLive(next));
 }
 
 TEST_F(OGraphTest, DestroyReleasesAndDeletes) {

@@ -140,6 +140,7 @@ TEST_F(Dialog, OpenAddsTheEightFramePiecesAndAHiddenDimmingPicture) {
   EXPECT_EQ(d->DimOverlay->Position.Z, -100);
   EXPECT_EQ(d->DimOverlay->Size.W, 340);
   EXPECT_EQ(d->DimOverlay->KeyColour, 0xFFFFFFu);
+  EXPECT_FALSE(d->DimOverlay->HasPixels()) << "a window of pixels waits for the first pause";
 }
 
 TEST_F(Dialog, WindowWithoutFrameGetsNoPieces) {
@@ -317,6 +318,8 @@ TEST_F(Dialog, PauseModeDimsShowsTheNoticeIgnoresClicksAndStopsTheOwner) {
   EXPECT_EQ(d->ContinueLine->letters[0]->Position.Z, -12);
   EXPECT_TRUE(d->DimOverlay->Visible);
   EXPECT_EQ(d->DimOverlay->GetPixel(0, 0), 0x090909u) << "red, green and blue 9";
+  EXPECT_EQ(d->DimOverlay->GetPixel(799, 599), 0x090909u);
+  EXPECT_EQ(d->DimOverlay->KeyColour, 0xFFFFFFu);
   EXPECT_EQ(d->DimOverlay->Transparency, 150);
   EXPECT_EQ(d->DimOverlay->Position.Z, -100);
 

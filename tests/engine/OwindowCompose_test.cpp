@@ -193,6 +193,35 @@ TEST_F(Composition, RedrawPaintsOnlyTheDirtyRectanglesAndDrawsOnlyWhatTouchesThe
   EXPECT_TRUE(window->DirtyRects.empty());
 }
 
+// Ends without a word to its window, as a clip's frame ends with its clip: its display record
+// and its place in the lists stay behind.
+class EndsUnannounced : public TestBox {
+ public:
+  using TestBox::TestBox;
+  void End() { delete this; }
+};
+
+TEST_F(Composition, ARecordWhoseObjectEndedUnannouncedIsNeverDrawnAgain) {
+  OWindow* window = OpenWindow();
+  auto* gone = new EndsUnannounced(10, 10, 20, 20, 0x0000FF, 1);
+  auto* under = new TestBox(10, 10, 20, 20, 0x00FF00, 2);
+  window->AddObject(gone);
+  window->AddObject(under);
+  window->Redraw();
+  // A second redraw with nothing ended in between: the records need no new look-up.
+  window->AddDirtyRect({0, 0, 5, 5});
+  window->Redraw();
+  TestBox::Log().clear();
+
+  gone->End();
+  window->AddDirtyRect({10, 10, 30, 30});
+  window->Redraw();
+  ASSERT_EQ(TestBox::Log().size(), 1u);
+  EXPECT_EQ(TestBox::Log()[0].box, under);
+  EXPECT_EQ(PixelAt(*headless::ScreenOf(window->Handle), 15, 15), 0x00FF00u);
+  EXPECT_EQ(window->Display.size(), 1u);
+}
+
 TEST_F(Composition, RemovedObjectIsForgottenAndItsAreaRepainted) {
   OWindow* window = OpenWindow();
   TestBox* box = ShowBox(window);

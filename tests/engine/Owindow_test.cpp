@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "WindowFixture.h"
 #include "controls/Ocontrol.h"
 #include "engine/platform/common/ProgramIcon.h"
@@ -113,6 +115,55 @@ TEST_F(WindowLifecycle, ATickReachesEveryListedObjectOnceWhateverLeavesOrJoins) 
   EXPECT_EQ(behindIt->Times, (std::vector<uint32_t>{1020, 1040}));
   EXPECT_EQ(adder->Added[0]->Times, (std::vector<uint32_t>{1040}));
   EXPECT_EQ(adder->Added.size(), 2u);
+}
+
+// Counts the ticks of every instance, so that the count can be read after it has ended.
+class CountedProbe : public OGraph {
+ public:
+  static inline int Ticks = 0;
+  void Tick(uint32_t time) override {
+    ++Ticks;
+    OGraph::Tick(time);
+  }
+  void EndUnannounced() { delete this; }
+};
+
+// Destroys its victim when its own tick comes.
+class DestroysOnTick : public OGraph {
+ public:
+  OGraph* Victim = nullptr;
+  void Tick(uint32_t time) override {
+    if (Victim != nullptr) std::exchange(Victim, nullptr)->Destroy();
+    OGraph::Tick(time);
+  }
+};
+
+TEST_F(WindowLifecycle, AfterCalmTicksAnObjectThatEndedIsStillNotTicked) {
+  OWindow* window = OpenWindow();
+  auto* killer = new DestroysOnTick();
+  auto* victim = new CountedProbe();
+  window->AddObject(killer);
+  window->AddObject(victim);
+  CountedProbe::Ticks = 0;
+  window->LastTick = 1000;
+  window->Tick(1020);
+  window->Tick(1040);
+  ASSERT_EQ(CountedProbe::Ticks, 2);
+
+  // Destroyed by an object before it in the same tick.
+  killer->Victim = victim;
+  window->Tick(1060);
+  EXPECT_FALSE(OGraph::IsLive(victim));
+  EXPECT_EQ(CountedProbe::Ticks, 2);
+
+  // Ended between ticks without leaving the window's list.
+  auto* silent = new CountedProbe();
+  window->AddObject(silent);
+  window->Tick(1080);
+  ASSERT_EQ(CountedProbe::Ticks, 3);
+  silent->EndUnannounced();
+  window->Tick(1100);
+  EXPECT_EQ(CountedProbe::Ticks, 3);
 }
 
 TEST_F(WindowLifecycle, TickAcceptanceSurvivesTheClockWrapping) {

@@ -18,6 +18,10 @@ void Present(HWND window, const FrameBuffer& buffer, Rect r) {
   S().presentations.push_back({window, r, false, headless::detail::NowLocked(S())});
 }
 
+void PresentRects(HWND window, const FrameBuffer& buffer, const std::vector<Rect>& rects) {
+  for (const Rect& r : rects) Present(window, buffer, r);
+}
+
 void PresentStretched(HWND window, const FrameBuffer& buffer) {
   std::lock_guard lock(S().mutex);
   NativeWindow* w = Live(window);

@@ -26,8 +26,11 @@ bool GetMessage(Msg& out) {
     while (video && SDL_PollEvent(&event)) sdl::Translate(event);
     if (Pop(out)) return out.message != WM_QUIT;
     if (video) {
-      // The timeout only guards against a lost wake-up; posts wake the wait at once.
-      if (SDL_WaitEventTimeout(&event, 100)) sdl::Translate(event);
+      // What a message drew goes out before the wait, and the send may take events in.
+      if (sdl::SurfacesUnsent()) continue;
+      // The timeout only guards against a lost wake-up; posts wake the wait at once. The
+      // loop above read everything Xlib had taken in, as the wait outside SDL needs.
+      if (!sdl::WaitOutsideSdl(100) && SDL_WaitEventTimeout(&event, 100)) sdl::Translate(event);
     } else {
       std::unique_lock lock(S().mutex);
       S().queued.wait(lock, [] { return !S().queue.empty(); });

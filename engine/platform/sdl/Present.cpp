@@ -2,6 +2,7 @@
 // the bottom-up BGR frame buffer straight into the surface (a negative pitch walks the rows
 // upward) and shown with SDL_UpdateWindowSurfaceRects. Only the main thread touches SDL; a
 // present from the frame thread copies its rectangle out and asks the main thread to show it.
+#include <algorithm>
 #include <cstring>
 
 #include "engine/platform/common/Rects.h"
@@ -52,22 +53,26 @@ void SendSurfaces() {
   }
 }
 
+bool SurfacesUnsent() {
+  std::lock_guard lock(S().mutex);
+  return std::ranges::any_of(S().windows, [](const auto& w) { return !w->unsent.empty(); });
+}
+
 }  // namespace sdl
 
-void Present(HWND window, const FrameBuffer& buffer, Rect r) {
-  bool main = sdl::OnMainThread();
-  std::lock_guard lock(sdl::S().mutex);
-  NativeWindow* w = sdl::Live(window);
-  if (w == nullptr) return;
+namespace {
+
+// Under the lock. Shown at once on the main thread, else copied out for it; true when copied.
+bool PresentLocked(HWND window, NativeWindow& w, bool main, const FrameBuffer& buffer, Rect r) {
   r = common::Intersect(r, {0, 0, buffer.width, buffer.height});
-  r = common::Intersect(r, {0, 0, w->clientWidth, w->clientHeight});
-  if (common::IsEmpty(r)) return;
+  r = common::Intersect(r, {0, 0, w.clientWidth, w.clientHeight});
+  if (common::IsEmpty(r)) return false;
   const uint8_t* bottomRow = buffer.Row(r.bottom - 1) + r.left * 3;
   if (main) {
     // Sent with the other rectangles of this redraw before the main thread waits again.
-    sdl::Blit(*w, r, bottomRow, buffer.stride);
-    w->unsent.push_back({r.left, r.top, r.Width(), r.Height()});
-    return;
+    sdl::Blit(w, r, bottomRow, buffer.stride);
+    w.unsent.push_back({r.left, r.top, r.Width(), r.Height()});
+    return false;
   }
   sdl::PendingRect pending{window, r, r.Width() * 3, {}};
   pending.bytes.resize(static_cast<size_t>(pending.pitch) * r.Height());
@@ -77,7 +82,23 @@ void Present(HWND window, const FrameBuffer& buffer, Rect r) {
                 static_cast<size_t>(pending.pitch));
   }
   sdl::S().presents.push_back(std::move(pending));
-  if (!sdl::S().presentPending.exchange(true)) sdl::PushUserEvent(sdl::kPresent);
+  return true;
+}
+
+}  // namespace
+
+void Present(HWND window, const FrameBuffer& buffer, Rect r) {
+  PresentRects(window, buffer, {r});
+}
+
+void PresentRects(HWND window, const FrameBuffer& buffer, const std::vector<Rect>& rects) {
+  const bool main = sdl::OnMainThread();
+  std::lock_guard lock(sdl::S().mutex);
+  NativeWindow* w = sdl::Live(window);
+  if (w == nullptr) return;
+  bool copied = false;
+  for (const Rect& r : rects) copied = PresentLocked(window, *w, main, buffer, r) || copied;
+  if (copied && !sdl::S().presentPending.exchange(true)) sdl::PushUserEvent(sdl::kPresent);
 }
 
 void PresentStretched(HWND window, const FrameBuffer& buffer) {

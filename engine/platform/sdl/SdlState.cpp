@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/SdlState.h"
 
+#include "engine/platform/sdl/Wake.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -66,6 +68,7 @@ bool EnsureVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
+  s.wakeFd = OpenWakeFd();
   s.wakeEvent = SDL_RegisterEvents(1);
   s.videoReady = s.wakeEvent != static_cast<uint32_t>(-1);
   return s.videoReady;
@@ -97,6 +100,19 @@ void PushUserEvent(int code) {
   event.type = S().wakeEvent;
   event.user.code = code;
   SDL_PushEvent(&event);  // safe from any thread
+  SignalWake(S().wakeFd);
+}
+
+bool WaitOutsideSdl(int timeoutMs) {
+  int displayFd = -1;
+  {
+    std::lock_guard lock(S().mutex);
+    if (S().displayFd < 0 && !S().windows.empty()) S().displayFd = DisplayFd(S().windows[0]->sdl);
+    displayFd = S().displayFd;
+  }
+  if (displayFd < 0 || S().wakeFd < 0) return false;
+  WaitForInput(displayFd, S().wakeFd, timeoutMs);
+  return true;
 }
 
 }  // namespace plat::sdl

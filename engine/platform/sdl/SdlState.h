@@ -50,6 +50,8 @@ struct State : common::WindowState {
   uint32_t wakeEvent = 0;  // SDL user event types; wparam of the event says which
   std::atomic<bool> wakePending{false};
   std::atomic<bool> presentPending{false};
+  int wakeFd = -1;     // written by posts from other threads (Wake.h)
+  int displayFd = -1;  // the X connection, once a window shows it is on X11
 
   std::vector<std::unique_ptr<NativeWindow>> windows;
   std::vector<std::unique_ptr<NativeWindow>> destroyed;  // kept so handles are never reused
@@ -73,12 +75,16 @@ bool OnMainThread();
 NativeWindow* Live(HWND window);  // under the lock
 HWND FindById(uint32_t id);       // under the lock
 void PushUserEvent(int code);
+// Main thread: sleeps until input, a post or the timeout. False when it cannot (not on X11, no
+// window yet): the caller then waits in SDL.
+bool WaitOutsideSdl(int timeoutMs);
 // Main thread: shows what other threads presented.
 void FlushPresents();
 // Main thread: sends what was written into the window surfaces to the screen, one call for each
 // window. Each call waits for the X server, so the rectangles of a redraw, or of all the
 // messages handled since the last wait, go together.
 void SendSurfaces();
+bool SurfacesUnsent();
 // Main thread: the window surface rectangle, converted from bottom-up BGR rows.
 void Blit(NativeWindow& w, const Rect& r, const uint8_t* bottomRow, int pitch);
 void ApplyRegion(NativeWindow& w);

@@ -98,6 +98,11 @@ void Present(HWND window, const FrameBuffer& buffer, Rect r) {
   }
 }
 
+void PresentRects(HWND window, const FrameBuffer& buffer, const std::vector<Rect>& rects) {
+  // The UI thread takes every waiting rectangle on one posted message already.
+  for (const Rect& r : rects) Present(window, buffer, r);
+}
+
 void PresentStretched(HWND window, const FrameBuffer& buffer) {
   // Only ever needed for a scaled window; drawn as rectangles are, through the same hand-over.
   const Rect client = GetClientRect(window);
