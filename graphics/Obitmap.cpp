@@ -126,14 +126,17 @@ pixels::SourcePixels OBitmap::Picture() const {
   return {*Pixels, PixelInfo->width, PixelInfo->height, Stride, PixelInfo->bitCount};
 }
 
-void OBitmap::AllocatePixels(int w, int h, int bitsPerPixel) {
+void OBitmap::AllocatePixels(int w, int h, int bitsPerPixel, std::vector<uint8_t> rows) {
   auto info = std::make_shared<BitmapInfo>();
   info->width = w;
   info->height = h;
   info->bitCount = static_cast<uint16_t>(bitsPerPixel);
   Stride = bitmapformat::RowSize(bitsPerPixel, w);
   info->sizeImage = static_cast<uint32_t>(Stride) * static_cast<uint32_t>(std::abs(h));
-  Pixels = std::make_shared<std::vector<uint8_t>>(info->sizeImage, 0);
+  // Rows of a decoded picture are taken over as they are rather than zeroed and then replaced:
+  // the pictures are most of what the program reads at start-up.
+  if (rows.empty()) rows.assign(info->sizeImage, 0);
+  Pixels = std::make_shared<std::vector<uint8_t>>(std::move(rows));
   PixelInfo = std::move(info);
   PixelInfoSize = kPixelInfoSize;
 }
@@ -190,8 +193,7 @@ bool OBitmap::Load(std::istream& stream, int byteCount) {
   Release();
   bitmapformat::Decoded picture;
   if (!bitmapformat::Read(stream, byteCount, picture)) return false;
-  AllocatePixels(picture.width, picture.height, 24);
-  *Pixels = std::move(picture.pixels);
+  AllocatePixels(picture.width, picture.height, 24, std::move(picture.pixels));
   SetSize(picture.width, std::abs(picture.height), Size.D);
   KeyColour = picture.keyColour;
   KeyTolerance = 0;

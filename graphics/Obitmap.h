@@ -95,7 +95,8 @@ class OBitmap : public OGraph {
 
  protected:
   // A new header and zeroed rows for a picture of w x h pixels (h signed).
-  void AllocatePixels(int w, int h, int bitsPerPixel);
+  // Blank rows unless `rows` brings the picture's own.
+  void AllocatePixels(int w, int h, int bitsPerPixel, std::vector<uint8_t> rows = {});
   void ReportArea(bool hiding);
 
  private:
