@@ -22,19 +22,16 @@ std::set<const OGraph*>& Registry() {
 // Counts ended objects; relaxed is enough, as every use of the registry is synchronised.
 std::atomic<uint64_t> ended = 0;
 
-// Pointers found live since the last object ended. A game asks about the same few hundred
-// objects every tick, and a walk down the registry's tree for each was the largest cost of a
-// playing game. An entry counts only while `ended` still holds the value it was made at.
-struct KnownLive {
-  const OGraph* object = nullptr;
-  uint64_t endedAt = 0;
-};
-constexpr std::size_t kKnownLiveSlots = 512;
-thread_local std::array<KnownLive, kKnownLiveSlots> knownLive;
+// Pointers found live, each in the one slot its address picks; an object leaving the registry
+// clears its slot. A game asks about the same few hundred objects every tick, and a walk down the
+// registry's tree for each was the largest cost of a playing game. The slots need the same
+// synchronisation as the registry itself; atomics keep two readers from racing on a slot.
+constexpr std::size_t kKnownLiveSlots = 1024;
+std::array<std::atomic<const OGraph*>, kKnownLiveSlots> knownLive{};
 
-KnownLive& SlotOf(const OGraph* object) {
+std::atomic<const OGraph*>& SlotOf(const OGraph* object) {
   const auto bits = reinterpret_cast<std::uintptr_t>(object) >> 4;
-  return knownLive[(bits ^ (bits >> 9)) % kKnownLiveSlots];
+  return knownLive[(bits ^ (bits >> 10)) % kKnownLiveSlots];
 }
 
 constexpr double kMinVelocity = 0.000001;
@@ -52,6 +49,8 @@ OGraph::OGraph() {
 
 OGraph::~OGraph() {
   Registry().erase(this);
+  const OGraph* self = this;
+  SlotOf(this).compare_exchange_strong(self, nullptr, std::memory_order_relaxed);
   ended.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -170,11 +169,10 @@ void OGraph::InvalidateArea(OGraph* object, bool hiding, const Area& area) {
 
 bool OGraph::IsLive(const OGraph* object) {
   if (object == nullptr) return false;
-  const uint64_t now = ended.load(std::memory_order_relaxed);
-  KnownLive& slot = SlotOf(object);
-  if (slot.object == object && slot.endedAt == now) return true;
+  std::atomic<const OGraph*>& slot = SlotOf(object);
+  if (slot.load(std::memory_order_relaxed) == object) return true;
   if (!Registry().contains(object)) return false;
-  slot = {object, now};
+  slot.store(object, std::memory_order_relaxed);
   return true;
 }
 
