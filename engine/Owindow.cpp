@@ -149,19 +149,9 @@ void OWindow::TickScene(uint32_t now) {
   std::vector<OGraph*> batch = std::move(TickBatch);
   batch.assign(Objects.begin(), Objects.end());
   batch.insert(batch.end(), Controls.begin(), Controls.end());
-  // The registry is asked only once something has ended since the lists were last found live
-  // whole: a look-up for every object on every tick was the largest cost of a playing game.
-  const uint64_t ended = OGraph::EndedCount();
-  const bool knownLive = ended == ListsLiveAt;
-  bool allLive = true;
   for (OGraph* object : batch) {
-    const bool live = (knownLive && OGraph::EndedCount() == ended) || OGraph::IsLive(object);
-    allLive = allLive && live;
-    if (live && object->Window == this) object->Tick(now);
+    if (OGraph::IsLive(object) && object->Window == this) object->Tick(now);
   }
-  // Objects joining during the tick were live when they joined (AddObject checks), and nothing
-  // has ended since the start, so everything listed now is live.
-  if (allLive && OGraph::EndedCount() == ended) ListsLiveAt = ended;
   batch.clear();
   TickBatch = std::move(batch);
 }

@@ -183,8 +183,7 @@ class OWindow {
   // Ticking: every object and control listed when the tick starts, once.
   void TickScene(uint32_t now);
   std::vector<OGraph*> TickBatch;  // reused by TickScene, so a tick allocates nothing
-  // OGraph::EndedCount() when the lists, or the display records, were last found all live.
-  uint64_t ListsLiveAt = UINT64_MAX;
+  // OGraph::EndedCount() when the display records were last found all live.
   uint64_t DisplayLiveAt = UINT64_MAX;
   // Composition steps.
   std::vector<OGraphNotify> CondensePending();

@@ -3,18 +3,16 @@
 #include "tools/demo/Soakchecks.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "data/DataFolder.h"
 #include "data/Tscorestable.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct ErrorText {
   const char* errors;
@@ -42,26 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorText{"a\n==9==ERROR: AddressSanitizer: stack-buffer-overflow",
                   "==9==ERROR: AddressSanitizer: stack-buffer-overflow"}));
 
-class DataFiles : public ::testing::Test {
+class DataFiles : public DataFolder {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("morvane-soakchecks-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  std::string PathOf(const char* name) const { return (folder / name).string(); }
-
   // `count` records of one name in one category, with other records around them.
   std::string TableText(int count) const {
     std::string text = "2002-7-5\tAnna\t42\t10\n2002-7-5\tBert\t41\t20\n";
     for (int i = 0; i < count; ++i) text += "2002-7-5\tCleo\t41\t" + std::to_string(i) + "\n";
     return text;
   }
-
-  fs::path folder;
 };
 
 TEST_F(DataFiles, SealtoolOpensSealedFilesAndNotDamagedOnes) {
