@@ -3,7 +3,11 @@
 // second, the presents per second (calls that put rectangles on the screen) and the peak RSS,
 // and, when given the X server's process id, the server's CPU time per wall second as well.
 //
-//   perf_play [SECONDS] [XSERVER_PID]
+//   perf_play [--seed N] [SECONDS] [XSERVER_PID]
+//
+// With --seed the random generator is seeded with N as the game window opens (under the engine
+// lock, so nothing draws from it in between), so that runs deal the same balls and figures and
+// compare game for game; without it the game is the program's own, seeded from the clock.
 //
 // The player's keys go in as SDL key events, so they take the program's own input path from
 // the SDL event queue on. The bot decides on the frame thread, from a script window's tick, as
@@ -20,11 +24,13 @@
 #include <initializer_list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameScreens.h"
 #include "app/Program.h"
+#include "app/Random.h"
 #include "app/screens/Owndintro.h"
 #include "app/screens/Owndmenu.h"
 #include "engine/EngineGlobals.h"
@@ -231,6 +237,13 @@ std::vector<Step> Script(Measure& measure, BotHands& hands) {
   };
 }
 
+std::optional<uint32_t> gameSeed;
+
+int OpenSeededGame(int32_t state) {
+  if (gameSeed) SeedRandom(*gameSeed);
+  return OpenGameScreen(state);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -238,9 +251,14 @@ int main(int argc, char** argv) {
     std::puts("perf_play: no display");
     return 2;
   }
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() >= 2 && args[0] == "--seed") {
+    gameSeed = static_cast<uint32_t>(std::strtoul(args[1].c_str(), nullptr, 10));
+    args.erase(args.begin(), args.begin() + 2);
+  }
   Measure measure;
-  if (argc > 1) measure.seconds = std::atof(argv[1]);
-  if (argc > 2) measure.xserver = std::atol(argv[2]);
+  if (!args.empty()) measure.seconds = std::atof(args[0].c_str());
+  if (args.size() > 1) measure.xserver = std::atol(args[1].c_str());
   BotHands hands;
   NextWidth = NextHeight = 1;
   NextStyle = plat::kStyleNoCaption | plat::kStyleNoSizing;
@@ -248,5 +266,5 @@ int main(int argc, char** argv) {
   auto* script = new OScriptWindow(Script(measure, hands), stepsDone);
   script->FrameRate = 1;
   script->Open();
-  return RunProgram(&OpenGameScreen);
+  return RunProgram(&OpenSeededGame);
 }
