@@ -167,15 +167,28 @@ class BotHands {
   bool ended_ = false;
 };
 
+// Counts the game window's ticks, so that the figures show the game kept its pace: a thread that
+// wakes late and drops ticks would cost less by running a slower game.
+class TickCounter : public OGraph {
+ public:
+  void Tick(uint32_t now) override {
+    ticks.fetch_add(1, std::memory_order_relaxed);
+    OGraph::Tick(now);
+  }
+  static inline std::atomic<long> ticks{0};
+};
+
 struct Measure {
   double seconds = 30;
   long xserver = 0;
   Clock::time_point start;
   double cpu = 0, serverCpu = 0;
   long presents = 0;
+  long ticks = 0;
 
   void Begin() {
     start = Clock::now();
+    ticks = TickCounter::ticks.load();
     cpu = CpuSeconds();
     serverCpu = ProcessCpuSeconds(xserver);
     presents = ::presents.load();
@@ -189,6 +202,8 @@ struct Measure {
     getrusage(RUSAGE_SELF, &usage);
     std::printf("wall %.2f s%s\n", wall, gameEnded ? " (the game ended early)" : "");
     std::printf("cpu %.3f %% of one core\n", 100.0 * (CpuSeconds() - cpu) / wall);
+    std::printf("game ticks %.1f per second\n",
+                static_cast<double>(TickCounter::ticks.load() - ticks) / wall);
     std::printf("presents %.1f per second\n",
                 static_cast<double>(::presents.load() - presents) / wall);
     {
@@ -224,6 +239,7 @@ std::vector<Step> Script(Measure& measure, BotHands& hands) {
         *game = Find<AGameTetris>();
         if (*game == nullptr) return false;
         (*game)->speedSetting = 4;
+        (*game)->AddObject(new TickCounter);
         measure.Begin();
         return true;
       },
