@@ -52,3 +52,7 @@ bool StopFrameThread(uint32_t timeoutMs);
 bool FrameThreadRunning();
 // One pass over the active windows; returns the wait in ms before the next pass.
 uint32_t FramePass();
+// On the UI thread, as input comes in: a window whose passes wait for its next present has
+// ticks due that have not run yet; they run now, each at its own time, so that the input comes
+// between the same ticks as it would with a pass at every tick.
+void CatchUpBeforeInput();

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "engine/EngineGlobals.h"
 #include "engine/FramePass.h"
 #include "engine/Owindow.h"
+#include "engine/RateGate.h"
 #include "engine/platform/Platform.h"
 
 namespace {
@@ -47,14 +49,112 @@ bool LockUnlessStopping() {
   return true;
 }
 
+// Under the engine lock: when the last pass ran, so that catching up never goes back past it.
+std::optional<uint32_t> lastPassAt;
+
+// Ticks older than this are not caught up: after a long stall the game goes on from where it
+// stands, as a late pass always did, rather than racing through the time it lost.
+constexpr uint32_t kMaxCatchUpMs = 50;
+
+bool Before(uint32_t a, uint32_t b) {
+  return static_cast<int32_t>(a - b) < 0;
+}
+
+// A window whose passes line up with its presents: its display shows a picture at most every
+// present interval, so ticks due in between may run together just before the present that
+// shows them, each at its own time.
+bool Aligned(const OWindow& window) {
+  return window.PresentRate > 0 && !window.Disabled;
+}
+
+uint32_t PresentInterval(const OWindow& window) {
+  return static_cast<uint32_t>((1000 + window.PresentRate - 1) / window.PresentRate);
+}
+
+// The time of the next present of an aligned window: when its present gate opens, or, if it has
+// stood open (nothing drawn), the next beat of its last present, so that what a tick draws is
+// shown on that beat.
+uint32_t NextPresentBeat(const OWindow& window, uint32_t t) {
+  const uint32_t due =
+      rategate::NextDue(window.LastPresent, window.PresentCarry, window.PresentRate);
+  if (Before(t, due)) return due;
+  const uint32_t interval = PresentInterval(window);
+  return window.LastPresent + ((t - window.LastPresent) / interval + 1) * interval;
+}
+
+// The first tick of the window at or after `at`, following its frame gate from its next tick.
+uint32_t FirstTickFrom(const OWindow& window, uint32_t at) {
+  uint32_t last = window.LastTick;
+  uint32_t carry = window.TickCarry;
+  uint32_t due = rategate::NextDue(last, carry, window.FrameRate);
+  while (Before(due, at)) {
+    rategate::Accept(due, last, carry, window.FrameRate);
+    due = rategate::NextDue(last, carry, window.FrameRate);
+  }
+  return due;
+}
+
+// The earliest tick of an aligned window due after `after` and up to `upTo`: a tick the aligned
+// wake-up passed over.
+std::optional<uint32_t> MissedTick(const std::vector<OWindow*>& windows, uint32_t after,
+                                   uint32_t upTo) {
+  std::optional<uint32_t> earliest;
+  for (OWindow* window : windows) {
+    if (!ActiveWindows.contains(window) || !Aligned(*window)) continue;
+    const uint32_t due = window->NextTickDue();
+    if (!Before(after, due) || Before(upTo, due)) continue;
+    if (!earliest || Before(due, *earliest)) earliest = due;
+  }
+  return earliest;
+}
+
+// Offers every enabled window a tick at `at`; returns the largest frame rate seen, at least 1.
+int32_t TickWindows(const std::vector<OWindow*>& windows, uint32_t at) {
+  int32_t largest = 1;
+  for (OWindow* window : windows) {
+    if (!ActiveWindows.contains(window)) continue;
+    if (!window->Disabled) window->Tick(at);
+    largest = std::max(largest, window->FrameRate);
+  }
+  return largest;
+}
+
+// Runs, in order of time and each at its own time, the ticks that fell due after the last pass
+// and up to `upTo`; a pass that wakes on time finds none.
+void CatchUpTicks(const std::vector<OWindow*>& windows, uint32_t upTo) {
+  uint32_t after = lastPassAt.value_or(upTo);
+  if (!Before(after, upTo)) return;
+  if (upTo - after > kMaxCatchUpMs) after = upTo - kMaxCatchUpMs;
+  while (const std::optional<uint32_t> due = MissedTick(windows, after, upTo)) {
+    TickWindows(windows, *due);
+    after = *due;
+  }
+  lastPassAt = upTo;
+}
+
+void ShowDuePresents(const std::vector<OWindow*>& windows) {
+  const uint32_t t = plat::TimeMs();
+  for (OWindow* window : windows) {
+    if (ActiveWindows.contains(window)) window->ShowDuePresents(t);
+  }
+}
+
 // Milliseconds from `t` until the next pass is due: the earliest time at which a window's gate
 // lets its next tick through, so that ticks come on time at every rate rather than on a grid
-// of truncated waits. A window that was due when the pass began (`now`) and is still due was
-// offered its tick and did not take it (paused, or disabled with no dialog ticking it); it
-// waits for the regular beat instead of making the thread spin.
+// of truncated waits. An aligned window asks instead for its first tick at or after its next
+// present, so the thread wakes at most once per present interval for it. A window that was
+// due when the pass began (`now`) and is still due was offered its tick and did not take it
+// (paused, or disabled with no dialog ticking it); it waits for the regular beat instead of
+// making the thread spin.
 int64_t NextPassWait(const std::vector<OWindow*>& windows, uint32_t now, uint32_t t,
                      int32_t largest) {
-  int64_t wait = (1000 + largest - 1) / largest;
+  int64_t beat = (1000 + largest - 1) / largest;
+  for (OWindow* window : windows) {
+    if (ActiveWindows.contains(window) && Aligned(*window)) {
+      beat = std::max<int64_t>(beat, PresentInterval(*window));
+    }
+  }
+  int64_t wait = beat;
   for (OWindow* window : windows) {
     if (!ActiveWindows.contains(window)) continue;
     if (window->PresentWaiting()) {
@@ -62,7 +162,9 @@ int64_t NextPassWait(const std::vector<OWindow*>& windows, uint32_t now, uint32_
     }
     const uint32_t due = window->NextTickDue();
     if (static_cast<int32_t>(due - now) <= 0) continue;
-    wait = std::min<int64_t>(wait, static_cast<int32_t>(due - t));
+    const uint32_t wake =
+        Aligned(*window) ? FirstTickFrom(*window, NextPresentBeat(*window, t)) : due;
+    wait = std::min<int64_t>(wait, static_cast<int32_t>(wake - t));
   }
   return wait;
 }
@@ -80,30 +182,36 @@ uint32_t FramePass() {
   if (StopEvent.IsSet()) return 1000;
   const PassMark mark;
   const uint32_t now = plat::TimeMs();
-  int32_t largest = 1;
   // A tick may open no window, but a dialog's tick reaches its owner; walk a copy and skip a
   // window that left the set meanwhile.
   const std::vector<OWindow*> windows(ActiveWindows.begin(), ActiveWindows.end());
-  for (OWindow* window : windows) {
-    if (!ActiveWindows.contains(window)) continue;
-    if (!window->Disabled) window->Tick(now);
-    largest = std::max(largest, window->FrameRate);
-  }
+  CatchUpTicks(windows, now - 1);
+  const int32_t largest = TickWindows(windows, now);
+  lastPassAt = now;
   // What a window drew and could not present yet is shown once its present gate opens, whether
   // or not the window ticked in this pass; a disabled window's dialog may have drawn it.
-  const uint32_t t = plat::TimeMs();
-  for (OWindow* window : windows) {
-    if (ActiveWindows.contains(window)) window->ShowDuePresents(t);
-  }
+  ShowDuePresents(windows);
   const int64_t wait = NextPassWait(windows, now, plat::TimeMs(), largest);
   return wait < 0 ? 0 : static_cast<uint32_t>(wait);
+}
+
+void CatchUpBeforeInput() {
+  if (!threadStarted || StopEvent.IsSet()) return;
+  std::lock_guard lock(EngineLock);
+  // Input handled inside a pass comes after that pass's ticks already.
+  if (StopEvent.IsSet() || passRunning) return;
+  const PassMark mark;
+  const std::vector<OWindow*> windows(ActiveWindows.begin(), ActiveWindows.end());
+  CatchUpTicks(windows, plat::TimeMs());
+  ShowDuePresents(windows);
 }
 
 bool StartFrameThread() {
   std::lock_guard lock(EngineLock);
   if (threadStarted && plat::FrameThreadRunning()) return true;
   StopEvent.Reset();
-  threadStarted = plat::StartFrameThread(plat::FrameLoop{FramePass, FrameExit});
+  lastPassAt.reset();
+  threadStarted = plat::StartFrameThread(plat::FrameLoop{FramePass, FrameExit, CatchUpBeforeInput});
   return threadStarted;
 }
 

@@ -15,6 +15,14 @@ bool KeyDown(int vk) {
   return (GetAsyncKeyState(vk) & 0x8000) != 0;
 }
 
+// Keys, characters and the mouse, not the wake-up (a key-down with key code 0) that a window
+// posts itself.
+bool IsInput(UINT message, WPARAM wparam) {
+  if (message == WM_KEYDOWN) return wparam != 0;
+  return message == WM_KEYUP || message == WM_CHAR ||
+         (message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP);
+}
+
 bool IsMouseButton(int key) {
   return key == VK_LBUTTON || key == VK_RBUTTON || key == VK_MBUTTON;
 }
@@ -30,6 +38,7 @@ int RelativeY(const OControl* control, int32_t y) {
 
 LRESULT EngineWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   std::lock_guard lock(EngineLock);
+  if (IsInput(message, wparam)) CatchUpBeforeInput();
   auto* window = static_cast<OWindow*>(GetUserData(hwnd));
   if (window == nullptr) return DefWindowProc(hwnd, message, wparam, lparam);
   return window->HandleMessage(hwnd, message, wparam, lparam);

@@ -162,6 +162,9 @@ void Present(HWND window, const FrameBuffer& buffer, Rect r);
 void PresentRects(HWND window, const FrameBuffer& buffer, const std::vector<Rect>& rects);
 // Copies the whole buffer stretched onto the client area.
 void PresentStretched(HWND window, const FrameBuffer& buffer);
+// Puts on the screen now what presents made on this thread have written, instead of when the
+// thread next waits for a message; nothing where presents reach the screen as they are made.
+void ShowPresents();
 // Scales rectangle `from` of src into rectangle `to` of dst with smoothing (each target pixel
 // averages the source pixels it covers). Both rectangles are clipped to their buffers.
 void ScaleSmooth(const FrameBuffer& src, Rect from, FrameBuffer& dst, Rect to);
@@ -203,10 +206,13 @@ uint32_t TimeMs();
 
 // The frame thread. The engine gives one pass (which returns how many milliseconds to wait
 // before the next) and an exit step; the backend calls pass() until StopFrameThread, waiting
-// between passes on its clock. exit() runs on the frame thread after the last pass.
+// between passes on its clock. exit() runs on the frame thread after the last pass. A backend
+// that records input before its message is dispatched (a key state that ticks read) calls
+// input() on the UI thread before it records an input event; it may be empty.
 struct FrameLoop {
   std::function<uint32_t()> pass;
   std::function<void()> exit;
+  std::function<void()> input;
 };
 bool StartFrameThread(FrameLoop loop);
 // Asks the frame thread to end and waits up to timeoutMs for it; true when it ended.

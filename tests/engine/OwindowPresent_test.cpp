@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "engine/RateGate.h"
 
 namespace {
 
@@ -148,5 +149,115 @@ TEST_F(PresentPacing, ARedrawBetweenFastTicksGoesWithTheirPresents) {
   headless::Advance(2 * 17);
   EXPECT_TRUE(ScreenShowsBuffer(*window));
 }
+
+}  // namespace
+
+namespace {
+
+// Records the time of each tick and whether the key was down then.
+class KeyTickProbe : public OGraph {
+ public:
+  struct Seen {
+    uint32_t time;
+    bool keyDown;
+  };
+  void Tick(uint32_t time) override {
+    Ticks.push_back({time, (plat::GetAsyncKeyState(plat::VK_LEFT) & 0x8000) != 0});
+    OGraph::Tick(time);
+  }
+  std::vector<Seen> Ticks;
+};
+
+// Remembers the last tick its probe had seen when a key came.
+class KeyWindow : public OWindow {
+ public:
+  KeyWindow() : OWindow(nullptr) {}
+  void OnKeyDown(int key, int32_t x, int32_t y) override {
+    if (key != 0) KeyAfterTick.push_back(Probe->Ticks.back().time);
+    OWindow::OnKeyDown(key, x, y);
+  }
+  KeyTickProbe* Probe = nullptr;
+  std::vector<uint32_t> KeyAfterTick;
+};
+
+struct AlignCase {
+  const char* name;
+  int refresh;
+  int frameRate;
+};
+
+class AlignedPasses : public PresentPacing, public ::testing::WithParamInterface<AlignCase> {
+ protected:
+  KeyWindow* OpenKeyWindow(const AlignCase& c) {
+    headless::SetRefreshRate(c.refresh);
+    auto* window = new KeyWindow;
+    window->FrameRate = c.frameRate;
+    window->Open();
+    window->Probe = new KeyTickProbe;
+    window->AddObject(window->Probe);
+    window->AddObject(new SlidingBox(10, 10, 20, 20, 0x000000FF));
+    return window;
+  }
+};
+
+// The ticks a thread waking for every tick gives after one at `last` (with the gate's carry),
+// up to `until`: each as soon as the frame gate lets it through.
+std::vector<uint32_t> PunctualTicks(uint32_t last, uint32_t carry, uint32_t until, int32_t rate) {
+  std::vector<uint32_t> times;
+  for (;;) {
+    const uint32_t due = rategate::NextDue(last, carry, rate);
+    if (static_cast<int32_t>(due - until) > 0) return times;
+    rategate::Accept(due, last, carry, rate);
+    times.push_back(due);
+  }
+}
+
+TEST_P(AlignedPasses, TheThreadWakesAtMostAtTheRefreshRateAndEveryTickKeepsItsTime) {
+  const AlignCase& c = GetParam();
+  KeyWindow* window = OpenKeyWindow(c);
+  headless::Advance(1000);
+  const uint32_t last = window->LastTick;
+  const uint32_t carry = window->TickCarry;
+  const size_t settled = window->Probe->Ticks.size();
+  const uint64_t passes = headless::FramePassesRun();
+  headless::Advance(2000);
+  EXPECT_LE(headless::FramePassesRun() - passes, static_cast<uint64_t>(2 * c.refresh + 2));
+  std::vector<uint32_t> times;
+  for (size_t i = settled; i < window->Probe->Ticks.size(); ++i) {
+    times.push_back(window->Probe->Ticks[i].time);
+  }
+  ASSERT_FALSE(times.empty());
+  EXPECT_EQ(times, PunctualTicks(last, carry, times.back(), c.frameRate));
+}
+
+TEST_P(AlignedPasses, InputComesAfterEveryTickDueByItsTimeAndBeforeTheNext) {
+  const AlignCase& c = GetParam();
+  KeyWindow* window = OpenKeyWindow(c);
+  headless::Advance(1000);
+  // A key at every millisecond of two present intervals, down and up again at once.
+  for (int step = 0; step < 34; ++step) {
+    headless::Advance(1);
+    const uint32_t now = plat::TimeMs();
+    headless::PressKey(plat::VK_LEFT);
+    EXPECT_GT(static_cast<int32_t>(window->NextTickDue() - now), 0)
+        << "a tick due by " << now << " had not run when the key went down";
+    headless::DrainMessages();
+    ASSERT_EQ(window->KeyAfterTick.size(), static_cast<size_t>(step + 1));
+    EXPECT_EQ(window->KeyAfterTick.back(), window->LastTick);
+    headless::ReleaseKey(plat::VK_LEFT);
+    headless::DrainMessages();
+  }
+  // The ticks ran before each press changed the key state, never between press and release.
+  for (const KeyTickProbe::Seen& seen : window->Probe->Ticks) {
+    EXPECT_FALSE(seen.keyDown) << "the tick at " << seen.time << " saw the key down";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, AlignedPasses,
+                         ::testing::Values(AlignCase{"Refresh60At150", 60, 150},
+                                           AlignCase{"Refresh75At150", 75, 150},
+                                           AlignCase{"Refresh60At100", 60, 100},
+                                           AlignCase{"Refresh60At50", 60, 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

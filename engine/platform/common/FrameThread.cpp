@@ -54,6 +54,17 @@ bool FrameThread::Running() const {
   return running_;
 }
 
+void FrameThread::Input() const {
+  std::function<void()> input;
+  {
+    std::lock_guard lock(mutex_);
+    if (!running_ || stop_) return;
+    input = loop_.input;
+  }
+  // Outside the mutex: the step takes the engine lock, which a pass holds while it runs.
+  if (input) input();
+}
+
 void FrameThread::Run() {
   uint32_t wait = 0;
   for (;;) {

@@ -24,6 +24,8 @@ class FrameThread {
   // Asks the thread to end and waits up to timeoutMs; true when it ended (or none ran).
   bool Stop(uint32_t timeoutMs);
   bool Running() const;
+  // Runs the loop's input step on the calling thread while the loop runs.
+  void Input() const;
 
  private:
   void Run();

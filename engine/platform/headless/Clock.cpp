@@ -63,6 +63,7 @@ void RunPass(uint32_t at) {
     std::lock_guard lock(S().mutex);
     if (!S().loop || S().loop->stopAsked) return;
     S().loop->inPass = true;
+    ++S().loop->passes;
     pass = S().loop->loop.pass;
   }
   uint32_t wait = pass ? pass() : 1000;
@@ -108,6 +109,26 @@ void Advance(uint32_t ms) {
   std::lock_guard lock(S().mutex);
   S().now += left;
 }
+
+uint64_t FramePassesRun() {
+  std::lock_guard lock(S().mutex);
+  return S().loop ? S().loop->passes : 0;
+}
+
+namespace detail {
+void RunInputStep() {
+  std::function<void()> input;
+  {
+    std::lock_guard lock(S().mutex);
+    if (S().loop && !S().loop->inPass) input = S().loop->loop.input;
+  }
+  if (input) {
+    input();
+  } else {
+    RealThread().Input();
+  }
+}
+}  // namespace detail
 
 bool RunFramePass() {
   uint32_t at = 0;

@@ -24,6 +24,8 @@ void Reset(uint32_t startMs = 1000);
 void Advance(uint32_t ms);
 // Runs one frame pass now, without moving time. False when no frame thread is running.
 bool RunFramePass();
+// Passes the virtual frame loop has run since it started (0 when none runs).
+uint64_t FramePassesRun();
 // Sets the clock (it may wrap).
 void SetTime(uint32_t ms);
 // Real time: the clock follows the system's steady clock and StartFrameThread starts a real

@@ -125,6 +125,7 @@ HWND KeyTargetLocked() {
 
 void SetKeyDown(int vk, bool down) {
   if (vk < 0 || vk >= kVirtualKeyCount) return;
+  detail::RunInputStep();
   std::lock_guard lock(S().mutex);
   S().keys[static_cast<size_t>(vk)] = down;
 }

@@ -31,6 +31,7 @@ namespace headless::detail {
 struct VirtualLoop {
   plat::FrameLoop loop;
   uint32_t nextPass = 0;
+  uint64_t passes = 0;  // passes run so far
   bool inPass = false;
   bool stopAsked = false;
 };
@@ -82,6 +83,8 @@ struct State : plat::common::WindowState {
 
 State& S();
 plat::common::FrameThread& RealThread();
+// The frame loop's input step, before input is recorded; nothing inside a pass.
+void RunInputStep();
 
 // Under the lock: the live window record, or null for anything else (a destroyed one too).
 plat::NativeWindow* Live(plat::HWND window);

@@ -1,6 +1,8 @@
 // Sounds through SDL's audio queue. Without a sound card the dummy driver takes the sound, so
 // the program behaves the same. "Still playing" is the shared busy-until rule, computed from
-// the sound's length, never from the device.
+// the sound's length, never from the device. The device is opened by the first sound and
+// closed again after a second of silence: an open SDL device's thread wakes for every buffer,
+// paused or not, and the game is silent most of the time.
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -17,7 +19,10 @@ struct Audio {
   SDL_AudioDeviceID device = 0;
   SDL_AudioSpec spec{};
   common::SoundGate gate;
+  uint32_t silentFrom = 0;  // when the last sound queued ends
 };
+
+constexpr uint32_t kCloseAfterSilenceMs = 1000;
 
 Audio& A() {
   static Audio audio;
@@ -34,16 +39,21 @@ SDL_AudioDeviceID OpenDevice(SDL_AudioSpec& have) {
   return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
 }
 
-// Under the audio mutex.
+// Under the audio mutex. The driver is chosen once; a device closed for silence is opened again
+// on the same driver.
 bool EnsureDevice() {
   Audio& a = A();
-  if (a.tried) return a.device != 0;
-  a.tried = true;
-  a.device = OpenDevice(a.spec);
-  if (a.device == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  if (a.device != 0) return true;
+  if (a.tried) {
+    a.device = SDL_OpenAudioDevice(nullptr, 0, &a.spec, nullptr, 0);
+  } else {
+    a.tried = true;
     a.device = OpenDevice(a.spec);
+    if (a.device == 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+      a.device = OpenDevice(a.spec);
+    }
   }
   if (a.device != 0) SDL_PauseAudioDevice(a.device, 0);
   return a.device != 0;
@@ -83,8 +93,30 @@ bool PlaySoundData(const std::vector<uint8_t>& wav) {
   std::lock_guard lock(a.mutex);
   uint32_t now = TimeMs();
   if (a.gate.Busy(now) || !EnsureDevice() || !Queue(wav)) return false;
+  a.silentFrom = now + info->durationMs;
   return a.gate.TryStart(now, info->durationMs);
 }
+
+namespace sdl {
+
+void CloseSilentAudio() {
+  Audio& a = A();
+  std::lock_guard lock(a.mutex);
+  if (a.device == 0 || a.gate.Busy(TimeMs())) return;
+  if (static_cast<int32_t>(TimeMs() - a.silentFrom) < static_cast<int32_t>(kCloseAfterSilenceMs)) {
+    return;
+  }
+  SDL_CloseAudioDevice(a.device);
+  a.device = 0;
+}
+
+bool AudioDeviceOpen() {
+  Audio& a = A();
+  std::lock_guard lock(a.mutex);
+  return a.device != 0;
+}
+
+}  // namespace sdl
 
 bool PlaySoundFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -28,6 +28,7 @@ bool GetMessage(Msg& out) {
     if (video) {
       // What a message drew goes out before the wait, and the send may take events in.
       if (sdl::SurfacesUnsent()) continue;
+      sdl::CloseSilentAudio();
       // The timeout only guards against a lost wake-up; posts wake the wait at once. The
       // loop above read everything Xlib had taken in, as the wait outside SDL needs.
       if (!sdl::WaitOutsideSdl(100) && SDL_WaitEventTimeout(&event, 100)) sdl::Translate(event);

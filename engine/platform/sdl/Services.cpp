@@ -34,6 +34,12 @@ bool FrameThreadRunning() {
   return Thread().Running();
 }
 
+namespace sdl {
+void FrameLoopInput() {
+  Thread().Input();
+}
+}  // namespace sdl
+
 bool OpenUrl(const std::string& url) {
   if (!common::IsWebAddress(url)) return false;
   return SDL_OpenURL(url.c_str()) == 0;

@@ -246,6 +246,19 @@ void Translate(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // The ticks due before this input read the key state as it was.
+      FrameLoopInput();
+      break;
+    default:
+      break;
+  }
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
       Key(event.key);
       break;
     case SDL_TEXTINPUT:

@@ -19,7 +19,7 @@ TEST_F(ClockTest, PassesRunWhenVirtualTimeReachesThem) {
                                   at.push_back(TimeMs());
                                   return waits[std::min(at.size() - 1, waits.size() - 1)];
                                 },
-                                nullptr}));
+                                nullptr, nullptr}));
   EXPECT_TRUE(FrameThreadRunning());
   EXPECT_TRUE(at.empty()) << "nothing runs before time is advanced";
   headless::Advance(0);
@@ -27,7 +27,7 @@ TEST_F(ClockTest, PassesRunWhenVirtualTimeReachesThem) {
   // A wait of 0 counts as 1 ms.
   EXPECT_EQ(at, (std::vector<uint32_t>{1000, 1001, 1006, 1036, 1066, 1096}));
   EXPECT_EQ(TimeMs(), 1100u);
-  EXPECT_FALSE(StartFrameThread({[] { return 1u; }, nullptr})) << "one frame thread only";
+  EXPECT_FALSE(StartFrameThread({[] { return 1u; }, nullptr, nullptr})) << "one frame thread only";
 }
 
 TEST_F(ClockTest, TheClockWrapsAndPassesFollowIt) {
@@ -37,7 +37,7 @@ TEST_F(ClockTest, TheClockWrapsAndPassesFollowIt) {
                       ++passes;
                       return 10u;
                     },
-                    nullptr});
+                    nullptr, nullptr});
   headless::Advance(40);
   EXPECT_EQ(TimeMs(), 0x18u);
   EXPECT_EQ(passes, 5);
@@ -45,7 +45,7 @@ TEST_F(ClockTest, TheClockWrapsAndPassesFollowIt) {
 
 TEST_F(ClockTest, StopRunsTheExitStepOnceAndEndsPasses) {
   int passes = 0, exits = 0;
-  StartFrameThread({[&] { return ++passes, 10u; }, [&] { ++exits; }});
+  StartFrameThread({[&] { return ++passes, 10u; }, [&] { ++exits; }, nullptr});
   headless::Advance(25);
   EXPECT_TRUE(StopFrameThread(1000));
   EXPECT_FALSE(FrameThreadRunning());
@@ -62,7 +62,7 @@ TEST_F(ClockTest, AStopAskedDuringAPassEndsTheLoopAfterIt) {
                       if (++passes == 2) stopResult = StopFrameThread(1000);
                       return 10u;
                     },
-                    [&] { ++exits; }});
+                    [&] { ++exits; }, nullptr});
   headless::Advance(100);
   EXPECT_EQ(passes, 2);
   EXPECT_EQ(exits, 1);
@@ -71,7 +71,7 @@ TEST_F(ClockTest, AStopAskedDuringAPassEndsTheLoopAfterIt) {
 
 TEST_F(ClockTest, RunFramePassRunsNowAndReschedules) {
   int passes = 0;
-  StartFrameThread({[&] { return ++passes, 50u; }, nullptr});
+  StartFrameThread({[&] { return ++passes, 50u; }, nullptr, nullptr});
   EXPECT_TRUE(headless::RunFramePass());
   headless::Advance(49);
   EXPECT_EQ(passes, 1);
@@ -81,7 +81,7 @@ TEST_F(ClockTest, RunFramePassRunsNowAndReschedules) {
 
 TEST_F(ClockTest, ResetEndsALoopStillRunning) {
   int exits = 0;
-  StartFrameThread({[] { return 10u; }, [&] { ++exits; }});
+  StartFrameThread({[] { return 10u; }, [&] { ++exits; }, nullptr});
   headless::Reset();
   EXPECT_EQ(exits, 1);
   EXPECT_FALSE(FrameThreadRunning());
@@ -92,8 +92,9 @@ TEST_F(ClockTest, RealTimeRunsTheLoopOnItsOwnThread) {
   std::atomic<int> passes = 0;
   std::atomic<bool> exitedElsewhere = false;
   auto self = std::this_thread::get_id();
-  ASSERT_TRUE(StartFrameThread({[&] { return ++passes, 1u; },
-                                [&] { exitedElsewhere = std::this_thread::get_id() != self; }}));
+  ASSERT_TRUE(
+      StartFrameThread({[&] { return ++passes, 1u; },
+                        [&] { exitedElsewhere = std::this_thread::get_id() != self; }, nullptr}));
   uint32_t start = TimeMs();
   while (passes < 3 && TimeMs() - start < 5000)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -95,7 +95,7 @@ TEST_F(MessagesTest, AnIdleLoopRunsFramePassesUntilTheIdleLimit) {
                       ++passes;
                       return 20u;
                     },
-                    nullptr});
+                    nullptr, nullptr});
   headless::SetIdleQuitAfter(100);
   Msg msg;
   EXPECT_FALSE(GetMessage(msg));
@@ -111,7 +111,7 @@ TEST_F(MessagesTest, AMessagePostedByAPassWakesTheLoop) {
                       PostMessage(w, WM_KEYDOWN, 0, 0);  // the engine's wake-up
                       return 1000u;
                     },
-                    nullptr});
+                    nullptr, nullptr});
   Msg msg;
   ASSERT_TRUE(GetMessage(msg));
   EXPECT_EQ(msg.message, WM_KEYDOWN);

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/KeyMap.h"
+#include "engine/platform/sdl/SdlState.h"
 
 namespace {
 
@@ -73,9 +74,25 @@ TEST(SdlServicesTest, ASoundPlaysOnTheDummyDeviceAndIsNotCutOff) {
   EXPECT_TRUE(PlaySoundData(SilentWav(10)));
 }
 
+// An open device's thread wakes for every buffer, sounding or not.
+TEST(SdlServicesTest, TheDeviceClosesAfterASecondOfSilenceAndTheNextSoundOpensItAgain) {
+  SDL_Delay(400);  // past the sounds of the test before
+  ASSERT_TRUE(PlaySoundData(SilentWav(100)));
+  const uint32_t played = TimeMs();
+  EXPECT_TRUE(sdl::AudioDeviceOpen());
+  while (sdl::AudioDeviceOpen() && TimeMs() - played < 3000) {
+    sdl::CloseSilentAudio();
+    if (sdl::AudioDeviceOpen()) SDL_Delay(20);
+  }
+  EXPECT_FALSE(sdl::AudioDeviceOpen());
+  EXPECT_GE(TimeMs() - played, 1100u) << "closed before the sound and a second of silence ended";
+  EXPECT_TRUE(PlaySoundData(SilentWav(10)));
+  EXPECT_TRUE(sdl::AudioDeviceOpen());
+}
+
 TEST(SdlServicesTest, FrameThreadRunsAndStops) {
   std::atomic<int> passes = 0;
-  ASSERT_TRUE(StartFrameThread({[&] { return ++passes, 2u; }, nullptr}));
+  ASSERT_TRUE(StartFrameThread({[&] { return ++passes, 2u; }, nullptr, nullptr}));
   while (passes < 3) SDL_Delay(1);
   EXPECT_TRUE(StopFrameThread(1000));
   EXPECT_FALSE(FrameThreadRunning());

@@ -25,11 +25,12 @@ TEST(Win32Services, TheFrameThreadPassesUntilStoppedAndEndsOnItsOwnThread) {
   std::atomic<int> passes{0};
   std::atomic<bool> exitedElsewhere{false};
   const auto test = std::this_thread::get_id();
-  ASSERT_TRUE(StartFrameThread({[&] {
-                                  ++passes;
-                                  return uint32_t{2};
-                                },
-                                [&] { exitedElsewhere = std::this_thread::get_id() != test; }}));
+  ASSERT_TRUE(
+      StartFrameThread({[&] {
+                          ++passes;
+                          return uint32_t{2};
+                        },
+                        [&] { exitedElsewhere = std::this_thread::get_id() != test; }, nullptr}));
   EXPECT_TRUE(FrameThreadRunning());
   while (passes < 5) ::Sleep(5);
   EXPECT_TRUE(StopFrameThread(1000));
