@@ -24,14 +24,17 @@ std::atomic<uint64_t> ended = 0;
 
 // Pointers found live, each in the one slot its address picks; an object leaving the registry
 // clears its slot. A game asks about the same few hundred objects every tick, and a walk down the
-// registry's tree for each was the largest cost of a playing game. The slots need the same
-// synchronisation as the registry itself; atomics keep two readers from racing on a slot.
-constexpr std::size_t kKnownLiveSlots = 1024;
-std::array<std::atomic<const OGraph*>, kKnownLiveSlots> knownLive{};
+// registry's tree for each was the largest cost of a playing game. The table is several times
+// larger than a game's live objects and spreads neighbouring addresses (Fibonacci hashing), so
+// that two objects asked about every tick seldom share a slot and push each other out. The slots
+// need the same synchronisation as the registry itself; atomics keep two readers from racing on
+// a slot.
+constexpr unsigned kKnownLiveBits = 13;
+std::array<std::atomic<const OGraph*>, std::size_t{1} << kKnownLiveBits> knownLive{};
 
 std::atomic<const OGraph*>& SlotOf(const OGraph* object) {
-  const auto bits = reinterpret_cast<std::uintptr_t>(object) >> 4;
-  return knownLive[(bits ^ (bits >> 10)) % kKnownLiveSlots];
+  const auto bits = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(object) >> 4);
+  return knownLive[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kKnownLiveBits)];
 }
 
 constexpr double kMinVelocity = 0.000001;
