@@ -63,6 +63,8 @@ int StartUp() {
   SeedRandom(static_cast<uint32_t>(std::clock()));
   ReadProgramSettings();
   if (const int failure = OpenIntro(); failure != ExitNormal) return failure;
+  // The intro is on the screen while the templates load; nothing it shows needs them.
+  plat::ShowPresents();
   if (const int failure = LoadShared(); failure != ExitNormal) return failure;
   std::lock_guard lock(EngineLock);
   ScreenState = 0;

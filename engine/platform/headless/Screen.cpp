@@ -22,6 +22,9 @@ void PresentRects(HWND window, const FrameBuffer& buffer, const std::vector<Rect
   for (const Rect& r : rects) Present(window, buffer, r);
 }
 
+// Every present is on the screen already.
+void ShowPresents() {}
+
 void PresentStretched(HWND window, const FrameBuffer& buffer) {
   std::lock_guard lock(S().mutex);
   NativeWindow* w = Live(window);

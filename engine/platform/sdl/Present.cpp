@@ -101,6 +101,10 @@ void PresentRects(HWND window, const FrameBuffer& buffer, const std::vector<Rect
   if (copied && !sdl::S().presentPending.exchange(true)) sdl::PushUserEvent(sdl::kPresent);
 }
 
+void ShowPresents() {
+  if (sdl::OnMainThread()) sdl::SendSurfaces();
+}
+
 void PresentStretched(HWND window, const FrameBuffer& buffer) {
   Rect client = GetClientRect(window);
   FrameBuffer stretched;

@@ -35,6 +35,31 @@ void UseComposeCache() {
   if (!error) setenv("XCOMPOSECACHE", folder.c_str(), 0);
 }
 
+// With no session bus named, libdbus starts a bus of its own for SDL's input-method and
+// screen-saver calls: it forks to run dbus-launch just before the first picture, and the new bus
+// has no input method or screen saver of the player's on it. While SDL starts, the address
+// names a socket that does not exist, so SDL finds no bus and goes on without one; the variable
+// goes again afterwards, so that nothing the program starts later (the browser) inherits it.
+class NoBusLaunch {
+ public:
+  NoBusLaunch() : named_(std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) {
+    if (!named_) setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/morvane-no-bus", 0);
+  }
+  ~NoBusLaunch() {
+    if (!named_) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
+  NoBusLaunch(const NoBusLaunch&) = delete;
+  NoBusLaunch& operator=(const NoBusLaunch&) = delete;
+
+ private:
+  bool named_;
+};
+
+bool InitVideo() {
+  const NoBusLaunch noBusLaunch;
+  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
 }  // namespace
 
 State& S() {
@@ -61,7 +86,7 @@ bool EnsureVideo() {
   // Closing the last window is the program's decision, not SDL's.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   UseComposeCache();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  if (!InitVideo()) return false;
   // With no X server to reach (a stale display, refused authorisation) SDL falls back to a
   // driver that shows nothing, and the program would run for ever with no window to close.
   if (!IsDisplayDriver(SDL_GetCurrentVideoDriver())) {

@@ -103,6 +103,11 @@ void PresentRects(HWND window, const FrameBuffer& buffer, const std::vector<Rect
   for (const Rect& r : rects) Present(window, buffer, r);
 }
 
+// DrawDib draws at once; only GDI's batch may still hold it.
+void ShowPresents() {
+  ::GdiFlush();
+}
+
 void PresentStretched(HWND window, const FrameBuffer& buffer) {
   // Only ever needed for a scaled window; drawn as rectangles are, through the same hand-over.
   const Rect client = GetClientRect(window);

@@ -199,6 +199,23 @@ TEST_F(SdlWindowTest, ShapedPatternPresentedByRectanglesShowsOnTheScreen) {
   }
 }
 
+// The start-up shows its first window this way before it loads the templates, long before the
+// UI thread first waits for a message.
+TEST_F(SdlWindowTest, ShowPresentsPutsAPresentFromThisThreadOnTheScreenAtOnce) {
+  constexpr uint32_t kColour = 0x00336699;
+  FrameBuffer plain;
+  plain.Create(800, 600);
+  common::Fill(plain, {0, 0, 800, 600}, kColour);
+  Present(window, plain, {240, 0, 800, 600});
+  ShowPresents();
+  FrameBuffer shot;
+  ASSERT_TRUE(Screenshot("sdl_show_presents.png", shot));
+  ASSERT_GE(shot.width, 900);
+  for (const Point p : {Point{300, 300}, Point{700, 100}, Point{500, 550}}) {
+    EXPECT_TRUE(SameColour(shot.Pixel(100 + p.x, 100 + p.y), kColour)) << p.x << "," << p.y;
+  }
+}
+
 TEST_F(SdlWindowTest, DraggingTheTopAreaMovesTheWindowAndOtherPressesAreClicks) {
   ASSERT_NE(TestDisplay(), nullptr);
   Present(window, Pattern(), {0, 0, 800, 600});
