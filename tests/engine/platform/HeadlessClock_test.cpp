@@ -107,7 +107,7 @@ TEST_F(ClockTest, RealTimeRunsTheLoopOnItsOwnThread) {
 TEST(FrameThreadTest, StopWakesALongWaitAndTimesOutOnABusyPass) {
   common::FrameThread thread;
   std::atomic<int> passes = 0;
-  ASSERT_TRUE(thread.Start({[&] { return ++passes, 60000u; }, nullptr}));
+  ASSERT_TRUE(thread.Start({[&] { return ++passes, 60000u; }, nullptr, nullptr}));
   while (passes == 0) std::this_thread::yield();
   EXPECT_TRUE(thread.Stop(1000)) << "the 60 s wait is cut short";
   EXPECT_FALSE(thread.Running());
@@ -119,7 +119,7 @@ TEST(FrameThreadTest, StopWakesALongWaitAndTimesOutOnABusyPass) {
                                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                               return 1u;
                             },
-                            nullptr}));
+                            nullptr, nullptr}));
   while (!inPass) std::this_thread::yield();
   EXPECT_FALSE(thread.Stop(20)) << "a pass that does not return keeps the thread";
   release = true;
