@@ -3,7 +3,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 DEBUG_DIR := build/debug
 
-.PHONY: run test deps release debug tsan bench lint fuzz clean perf windows windows-test
+.PHONY: run test deps release debug tsan bench lint fuzz clean perf windows windows-test package \
+  package-test windows-installer windows-installer-test
 
 deps:
 	@./scripts/install-deps
@@ -54,6 +55,35 @@ windows: deps
 
 windows-test: windows
 	@./scripts/windows-test
+
+# The Windows installer (CPack's NSIS generator and makensis) from the cross build above.
+windows-installer: windows
+	@cd build/windows-cross && cpack -G NSIS >/dev/null
+	@cp build/windows-cross/packages/morvane-setup.exe build/
+	@echo "Built build/morvane-setup.exe"
+
+windows-installer-test: windows-installer
+	@./scripts/windows-installer-test build/morvane-setup.exe
+
+# The Debian package: a release build with Debian's hardening flags and its layout for games
+# (programs in /usr/games, pictures in /usr/share/games/morvane), the game without the tests,
+# made by CPack's DEB generator.
+PACKAGE_DIR := build/package
+package: deps
+	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF \
+	  -DMORVANE_BENCH=OFF -DMORVANE_GAMES_LAYOUT=ON \
+	  -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS) -Wl,-z,now" >/dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	@rm -f $(PACKAGE_DIR)/packages/*.deb
+	@cd $(PACKAGE_DIR) && cpack -G DEB >/dev/null
+	@rm -f build/morvane_*.deb && cp $(PACKAGE_DIR)/packages/*.deb build/
+	@echo "Built $$(ls build/morvane_*.deb)"
+
+# The package checked as Debian checks it (lintian) and played from its unpacked files.
+package-test: package
+	@./scripts/package-test build/morvane_*_amd64.deb
 
 clean:
 	rm -rf build

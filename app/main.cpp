@@ -6,14 +6,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+#include <span>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "engine/platform/Platform.h"
 
 namespace {
 
-// Replaces this process with the demo, arguments passed on; returns only when it cannot.
+// Replaces this process with the demo; returns only when it cannot.
 int StartDemo(char** argv) {
   const std::string demo = plat::ExecutableFolder() + "morvane-demo";
   std::printf(
@@ -28,7 +31,9 @@ int StartDemo(char** argv) {
 
 }  // namespace
 
-int main(int /*argc*/, char** argv) {
+int main(int argc, char** argv) {
+  const std::span<const char* const> args(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0));
+  if (const auto answered = AnswerCommandLine(args, std::cout, std::cerr)) return *answered;
   if (!plat::HasDisplay()) return StartDemo(argv);
   return RunProgram();
 }

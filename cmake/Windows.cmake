@@ -10,7 +10,17 @@ if(NOT EXISTS "${MORVANE_HOST_ASSETS}/icons/morvane.ico")
   message(FATAL_ERROR "MORVANE_HOST_ASSETS must name a native build's bin folder with icons/ "
                       "drawn (make windows does both)")
 endif()
-target_include_directories(morvane PRIVATE ${MORVANE_HOST_ASSETS}/icons)
+target_include_directories(morvane PRIVATE ${MORVANE_HOST_ASSETS}/icons
+                                           ${CMAKE_BINARY_DIR}/generated)
+
+# The installer's layout is the installed layout of Linux: the program in bin\, its pictures and
+# sounds in share\morvane\ of the program's folder, so the game tells an installed copy (player's
+# files in %APPDATA%\Morvane) from a portable one (clp\ beside the program) by where the
+# pictures are.
+install(TARGETS morvane RUNTIME DESTINATION bin COMPONENT game)
+install(DIRECTORY ${MORVANE_HOST_ASSETS}/clp ${MORVANE_HOST_ASSETS}/wav DESTINATION share/morvane
+        COMPONENT game)
+include(${CMAKE_SOURCE_DIR}/cmake/Package.cmake)
 
 if(NOT MORVANE_TESTS)
   return()

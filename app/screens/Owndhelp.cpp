@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/Version.h"
 #include "app/screens/Paragraphlayout.h"
 #include "app/screens/ScreenParts.h"
 #include "controls/Ocontrol.h"
@@ -54,7 +55,7 @@ bool OWndHelp::Open() {
 }
 
 void OWndHelp::AddVersion() {
-  auto* version = new OText("V1.2");
+  auto* version = new OText(kVersionText);
   FontDesc font;
   font.Height = 12;
   version->SetFontDesc(font);

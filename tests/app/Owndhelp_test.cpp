@@ -7,6 +7,7 @@
 
 #include "ScreenFixture.h"
 #include "app/AppSettings.h"
+#include "app/Version.h"
 #include "app/screens/Openers.h"
 #include "graphics/Oclip.h"
 #include "graphics/Otext.h"
@@ -20,14 +21,14 @@ class Help : public ScreenTest {
     std::vector<OText*> words;
     for (OGraph* object : window->Objects) {
       auto* text = dynamic_cast<OText*>(object);
-      if (text != nullptr && text->GetText() != "V1.2") words.push_back(text);
+      if (text != nullptr && text->GetText() != kVersionText) words.push_back(text);
     }
     return words;
   }
   static OText* Version(OWindow* window) {
     for (OGraph* object : window->Objects) {
       auto* text = dynamic_cast<OText*>(object);
-      if (text != nullptr && text->GetText() == "V1.2") return text;
+      if (text != nullptr && text->GetText() == kVersionText) return text;
     }
     return nullptr;
   }

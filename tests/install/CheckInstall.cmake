@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks what a player's system gets: the programs in
-# bin/, the pictures and sounds in share/morvane/, a valid desktop entry, the icon in every size
-# of the hicolor theme, and an installed program that finds its pictures from bin/.
+# bin/, the pictures and sounds in share/morvane/, a valid desktop entry, the AppStream entry, the
+# manual page, the icon in every size of the hicolor theme, and an installed program that finds
+# its pictures from bin/.
 #   cmake -DBUILD_DIR=... -DVALIDATE=path/to/desktop-file-validate -P CheckInstall.cmake
 set(prefix ${BUILD_DIR}/install-check)
 file(REMOVE_RECURSE ${prefix})
@@ -10,9 +11,11 @@ if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${installed}")
 endif()
 
-set(expected bin/morvane bin/playtool bin/sealtool bin/clptool
+set(expected bin/morvane bin/morvane-demo bin/playtool bin/sealtool bin/clptool
     share/morvane/clp/balls/ball0.clp share/morvane/wav/9.wav
-    share/applications/morvane.desktop)
+    share/applications/morvane.desktop share/metainfo/org.morvane.morvane.metainfo.xml
+    share/man/man6/morvane.6.gz share/man/man6/morvane-demo.6.gz
+    share/doc/morvane/copyright share/doc/morvane/changelog.gz)
 foreach(size IN ITEMS 16 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/morvane.png)
 endforeach()

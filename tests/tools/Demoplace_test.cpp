@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, AssetLayouts,
                                                   "usr/share/morvane"},
                                            Layout{"installed as a game", "usr/share/morvane",
                                                   "usr/games", "usr/share/morvane"},
+                                           Layout{"the Debian package", "usr/share/games/morvane",
+                                                  "usr/games", "usr/share/games/morvane"},
                                            Layout{"beside wins", "usr/bin", "usr/bin", "usr/bin"},
                                            Layout{"neither", nullptr, "bin", ""}));
 

@@ -22,7 +22,8 @@ bool HoldsAssets(const fs::path& folder) {
 
 std::string AssetFolder(const std::string& executableFolder) {
   const fs::path beside(executableFolder);
-  for (const fs::path& candidate : {beside, beside / ".." / "share" / "morvane"}) {
+  const fs::path share = beside / ".." / "share";
+  for (const fs::path& candidate : {beside, share / "morvane", share / "games" / "morvane"}) {
     if (HoldsAssets(candidate)) return fs::weakly_canonical(candidate).string();
   }
   return {};

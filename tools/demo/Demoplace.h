@@ -9,7 +9,8 @@
 namespace demo {
 
 // The folder that holds the pictures (clp/) and sounds (wav/) of the running executable: beside
-// it in a build tree or a portable copy, or share/morvane/ of the prefix of an installed copy.
+// it in a build tree or a portable copy, or share/morvane/ (share/games/morvane/ for a
+// packaged game) of the prefix of an installed copy.
 // Empty when neither holds them.
 std::string AssetFolder(const std::string& executableFolder);
 

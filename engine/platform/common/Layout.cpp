@@ -13,15 +13,22 @@ bool HasPictures(const fs::path& folder) {
   return fs::is_directory(folder / "clp", ec);
 }
 
+// With '/' between the names on every system, as the rest of the layer joins them.
 std::string WithSlash(const fs::path& folder) {
-  std::string text = folder.lexically_normal().string();
+  std::string text = folder.lexically_normal().generic_string();
   if (text.empty() || text.back() != '/') text += '/';
   return text;
 }
 
 std::string AbsoluteVariable(const char* name) {
   const char* value = std::getenv(name);
-  if (value == nullptr || value[0] != '/') return {};
+  if (value == nullptr) return {};
+#ifdef _WIN32
+  // A relative folder would move with the working folder: only a drive's or a share's path.
+  if (!fs::path(value).is_absolute()) return {};
+#else
+  if (value[0] != '/') return {};
+#endif
   return value;
 }
 
@@ -40,6 +47,11 @@ Layout LayoutOf(const std::string& executableFolder) {
 }
 
 std::string UserDataFolder() {
+#ifdef _WIN32
+  // The roaming application data folder, the Windows counterpart of the XDG data folder.
+  const std::string appData = AbsoluteVariable("APPDATA");
+  return appData.empty() ? std::string() : WithSlash(fs::path(appData) / "Morvane");
+#else
   std::string base = AbsoluteVariable("XDG_DATA_HOME");
   if (base.empty()) {
     const std::string home = AbsoluteVariable("HOME");
@@ -47,6 +59,7 @@ std::string UserDataFolder() {
     base = home + "/.local/share";
   }
   return WithSlash(fs::path(base) / "morvane");
+#endif
 }
 
 std::string IconFile(const std::string& iconFolder, int size) {

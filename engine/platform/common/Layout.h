@@ -18,8 +18,8 @@ struct Layout {
 // pictures in either place it is taken as a portable copy, as the game always was.
 Layout LayoutOf(const std::string& executableFolder);
 
-// The player's own data folder: $XDG_DATA_HOME/morvane/, else $HOME/.local/share/morvane/.
-// Empty when neither variable gives an absolute path.
+// The player's own data folder: $XDG_DATA_HOME/morvane/, else $HOME/.local/share/morvane/; on
+// Windows %APPDATA%\Morvane\. Empty when no variable gives an absolute path.
 std::string UserDataFolder();
 
 // The path of the program's icon of `size` x `size` pixels in an icon theme folder.
