@@ -3,6 +3,7 @@
 #include <ctime>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "app/ExitCodes.h"
 #include "app/Globals.h"
@@ -84,6 +85,33 @@ int RunLoop(GameScreenOpener openGame, bool& quit) {
   return static_cast<int>(msg.wparam);
 }
 
+// Set once the settings are written by the end of a session, so that the shut-down does not
+// write them a second time.
+bool sessionEnded = false;
+
+// The system asks the program to end (a logout, a shutdown): what a confirmed quit keeps is
+// written now, with no question. Newest window first, so that a dialog answers as when closed
+// from outside (the keys and options windows put back what they changed) before the game that
+// opened it saves.
+void EndSession() {
+  {
+    std::lock_guard lock(EngineLock);
+    const std::vector<OWindow*> windows = AllWindows;
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+      if (IsLiveWindow(*it)) (*it)->OnEndSession();
+    }
+  }
+  WriteProgramSettings();
+  sessionEnded = true;
+}
+
+// A copy of the program already runs on this data folder: it is shown, and this one ends
+// without touching a file.
+int ShowRunningCopy(const std::string& folder) {
+  if (!plat::ShowRunningCopy(folder)) plat::MessageBox("Morvane is already running.", "Morvane");
+  return ExitNormal;
+}
+
 void CloseEveryWindow() {
   std::lock_guard lock(EngineLock);
   while (!AllWindows.empty()) {
@@ -101,16 +129,26 @@ void ShutDown(bool writeSettings) {
   StopFrameThread(1000);
   CloseEveryWindow();
   if (FrameThreadRunning()) StopFrameThread(1000);
-  if (writeSettings) WriteProgramSettings();
-  FreeTemplates();
+  if (writeSettings && !sessionEnded) WriteProgramSettings();
+  plat::CloseSound();
+  // A frame thread that would not stop may still be in a pass over clones of the templates:
+  // they then stay until the process ends.
+  if (!FrameThreadRunning()) FreeTemplates();
 }
 
 }  // namespace
 
 int RunProgram(GameScreenOpener openGame) {
+  MakeProgramDataFolder();
+  const std::string dataFolder = ProgramDataFolder();
+  if (!plat::LockDataFolder(dataFolder)) return ShowRunningCopy(dataFolder);
+  sessionEnded = false;
+  plat::OnTerminationRequest(&EndSession);
   int code = StartUp();
   bool quit = false;
   if (code == ExitNormal) code = RunLoop(openGame, quit);
   ShutDown(quit);
+  plat::OnTerminationRequest(nullptr);
+  plat::UnlockDataFolder();
   return code;
 }

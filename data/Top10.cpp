@@ -23,17 +23,19 @@ TScoresTable LoadedTable(const std::string& path) {
 
 // A table that is there but cannot be opened (damaged, or sealed by a build with another key) is
 // about to be replaced by what this run sees; a copy beside it keeps the player's records
-// recoverable.
-void KeepUnreadable(const std::string& path) {
+// recoverable. False when that copy could not be made: the table must then stay as it is.
+bool KeepUnreadable(const std::string& path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return;
+  if (!std::filesystem::is_regular_file(path, error)) return true;
   std::filesystem::copy_file(path, path + std::string(UnreadableTableSuffix),
                              std::filesystem::copy_options::overwrite_existing, error);
+  return !error;
 }
 
-TScoresTable TableToChange(const std::string& path) {
+// The table as it stands, or nothing when it may not be replaced.
+std::optional<TScoresTable> TableToChange(const std::string& path) {
   TScoresTable table;
-  if (!table.LoadTable(path)) KeepUnreadable(path);
+  if (!table.LoadTable(path) && !KeepUnreadable(path)) return std::nullopt;
   return table;
 }
 
@@ -58,11 +60,12 @@ std::string DateText(const plat::Date& date) {
 
 bool AddResult(const std::string& path, const std::string& date, int gameCode, int skillLevel,
                int32_t score, std::string_view name) {
-  TScoresTable table = TableToChange(path);
-  table.AddRecordLine(date + '\t' + StorableName(name) + '\t' +
-                      std::to_string(CategoryNumber(gameCode, skillLevel)) + '\t' +
-                      std::to_string(score));
-  return table.SaveTable(path);
+  std::optional<TScoresTable> table = TableToChange(path);
+  if (!table) return false;
+  table->AddRecordLine(date + '\t' + StorableName(name) + '\t' +
+                       std::to_string(CategoryNumber(gameCode, skillLevel)) + '\t' +
+                       std::to_string(score));
+  return table->SaveTable(path);
 }
 
 std::vector<ScoreEntry> TenBest(const TScoresTable& table, int category) {
@@ -94,8 +97,9 @@ std::optional<std::string> DefaultName(const std::string& path, int category) {
 }
 
 bool ClearCategory(const std::string& path, int category) {
-  TScoresTable table = TableToChange(path);
+  std::optional<TScoresTable> table = TableToChange(path);
+  if (!table) return false;
   const std::string wanted = std::to_string(category);
-  std::erase_if(table.records, [&](const auto& entry) { return entry.second.category == wanted; });
-  return table.SaveTable(path);
+  std::erase_if(table->records, [&](const auto& entry) { return entry.second.category == wanted; });
+  return table->SaveTable(path);
 }

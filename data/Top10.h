@@ -24,7 +24,8 @@ int CategoryNumber(int gameCode, int skillLevel);
 std::string DateText(const plat::Date& date);
 
 // Before the first change replaces a table file that is there but cannot be opened, the file is
-// kept beside it with this suffix ("table.dat.bad"), replacing an older copy.
+// kept beside it with this suffix ("table.dat.bad"), replacing an older copy. When that copy
+// cannot be made, the table is not replaced and the change reports failure.
 inline constexpr std::string_view UnreadableTableSuffix = ".bad";
 
 // The one way a record enters the table; TAB, CR and LF in the name become spaces. True when

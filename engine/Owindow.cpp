@@ -135,6 +135,11 @@ bool OWindow::DestroyScene() {
 
 void OWindow::OnClose(bool& /*allow*/) {}
 
+void OWindow::OnEndSession() {
+  bool allow = true;
+  if (Owner != nullptr && !Closing) OnClose(allow);
+}
+
 void OWindow::Tick(uint32_t now) {
   if (!AcceptTick(now)) return;
   if (Paused) return;

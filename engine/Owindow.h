@@ -57,6 +57,10 @@ class OWindow {
   // Records a change of `object` (under the top-level `root`) for the next Redraw.
   virtual void InvalidateArea(OGraph* root, OGraph* object, bool hiding, const Area& area);
   virtual void OnControlNotify(OControl* sender, uint16_t code);
+  // The program is about to end at the system's request, with no question asked: a dialog
+  // answers as when closed from outside (Cancel, No); a screen writes what it keeps. Nothing is
+  // closed here.
+  virtual void OnEndSession();
 
   // ---- Scene and window operations (Owindow.cpp) -------------------------------------------
   void AddObject(OGraph* object);
@@ -143,6 +147,8 @@ class OWindow {
   bool Disabled = false;
   bool Failed = true;
   bool QuitOnClose = false;
+  // While OnKeyDown runs: the key is held and this is the keyboard's auto-repeat, not a press.
+  bool KeyRepeat = false;
 
   // Frame buffer resources.
   plat::FrameBuffer FrameBuffer;       // logical size

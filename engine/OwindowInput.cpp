@@ -76,7 +76,10 @@ LRESULT OWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
     case WM_KEYUP: {
       const Point p = CursorPosition();
       if (message == WM_KEYDOWN) {
+        // Bit 30: the key was already down, so this press is the keyboard's auto-repeat.
+        KeyRepeat = (static_cast<uint32_t>(lparam) & 0x40000000u) != 0;
         OnKeyDown(static_cast<int>(wparam), p.x, p.y);
+        KeyRepeat = false;
       } else {
         OnKeyUp(static_cast<int>(wparam), p.x, p.y);
       }

@@ -95,6 +95,8 @@ class AGameTetris : public AGameWindow {
   void OnKeyDown(int key, int32_t x, int32_t y) override;
   // Asks whether to quit; the window closes only once the game has been saved.
   void OnClose(bool& allow) override;
+  // Saves as a confirmed quit saves, at once: the board is not waited for.
+  void OnEndSession() override;
   // A new game in the same window.
   void Restart() override;
   // Runs on the frame thread: sets flags, stores a deferred action, posts the wake-up.
@@ -157,7 +159,10 @@ class AGameTetris : public AGameWindow {
   void NewGame();
   void NextFigure();
   // Ends the game: every ball left explodes, or with an empty board the result is asked for.
+  // Once per game.
   void EndGame();
+  // The game has ended and its last line push and explosion are done.
+  bool EndSequenceOver() const;
   // 1000 shuffling swaps of random entries.
   static void ShuffleQueue(std::deque<int>& queue);
   // Shuffles each row of ten entries of a list laid out row by row.
@@ -231,7 +236,16 @@ class AGameTetris : public AGameWindow {
   // One-shot marks: the result is shown once per game end, the skill question once per change.
   bool resultAsked = false;
   bool skillQuestionAsked = false;
+  bool endGameRun = false;
   int endReason = 0;
+  // The skill level the game ended at: its result is filed under it, whatever the options
+  // change while the last balls explode.
+  int playedLevel = 0;
+  // A quit asked for by a close: it waits for its question, leaving NextScreen to a switch of
+  // game type that may already be under way.
+  bool quitRequested = false;
+  // The screen a switch of game type asked for, which its question confirms.
+  int32_t switchTarget = 0;
   // Told what happens in the game, when set.
   AGameEvents* events = nullptr;
 
@@ -271,6 +285,7 @@ class AGameTetris : public AGameWindow {
   bool PlaceNewBalls();
   void PlaceNewBall(int cell, int slot);
   bool BoardQuiet() const;
+  void RequestQuit();
   bool NextFigureOrLeave();
   void BeginLeave();
   // Every ball of the board and both figures gone, the game reset (AgametetrisSaved.cpp).
@@ -281,6 +296,7 @@ class AGameTetris : public AGameWindow {
   void AskSkillChangeOnce();
   void FinishLeave();
   void GameKey(int key);
+  static bool ActsWhilePaused(int key);
   // Commands and their deferred actions (AgametetrisCommands.cpp, AgametetrisScreens.cpp).
   void NewGameCommand();
   void OpenHelpScreen();

@@ -1,3 +1,4 @@
+#include "game/Agameevents.h"
 #include "game/Agametetris.h"
 #include "game/Atetrisball.h"
 #include "game/Atetrisfigure.h"
@@ -13,13 +14,19 @@ bool AGameTetris::ColourPresent(int colour, const std::array<int, 3>& previewCol
 }
 
 void AGameTetris::RemoveColourSlot(int slot) {
+  const ATetrisBall* leaving = colourSlots[slot];
   --coloursInPlay;
   const int n = coloursInPlay;
   AddLines(7 - n);
-  score += (6 - n) * 1000;
-  bonus += (6 - n) * 1000;
+  // The k-th colour to leave a game is worth k thousand points.
+  const int points = (6 - n) * 1000;
+  score += points;
+  bonus += points;
   ShowScore();
   colourSlots[slot] = colourSlots[n];
+  if (events != nullptr) {
+    events->ColourCleared(*this, OGraph::IsLive(leaving) ? leaving->colour : -1, points);
+  }
 }
 
 void AGameTetris::CheckClearedColours() {

@@ -21,13 +21,7 @@ void AGameTetris::OnCommand(OControl* sender, uint16_t code) {
   if (code != NotifyClick) return;
   switch (ButtonOf(sender)) {
     case CloseButton:
-      PauseMode = true;
-      leaveRequested = true;
-      {
-        std::lock_guard lock(EngineLock);
-        NextScreen = ScreenQuit;
-      }
-      PostWakeUp();
+      RequestQuit();
       break;
     case HelpButton:
       PauseMode = true;

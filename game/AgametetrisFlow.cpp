@@ -46,7 +46,7 @@ void AGameTetris::ResetGame() {
   explodeInterval = 5;
   score = bonus = 0;
   skillToRestore = 0;
-  readyForNextFigure = figureLanded = endShown = addingLines = false;
+  readyForNextFigure = figureLanded = endShown = addingLines = endGameRun = false;
   minimiseRequested = false;
   resultAsked = skillQuestionAsked = false;
   endReason = AGameEvents::NotEnded;
@@ -74,6 +74,13 @@ void AGameTetris::NewGame() {
 }
 
 void AGameTetris::Restart() {
+  // The answered result (or, with no points, the end itself) is the last thing a game that the
+  // player chose to leave shows: it leaves now instead of starting anew.
+  if (leaveConfirmed && gameOverStage != 0) {
+    leaveConfirmed = false;
+    FinishLeave();
+    return;
+  }
   if (figure) figure->ClearBalls();
   if (previewFigure) previewFigure->ClearBalls();
   for (int i = 0; i < CellCount; ++i) RemoveBall(i);
@@ -105,6 +112,11 @@ void AGameTetris::NextFigure() {
 }
 
 void AGameTetris::EndGame() {
+  // Lines ordered in the resolution that cleared the board are still pushed onto the empty
+  // board afterwards, and their last push would end the game a second time.
+  if (endGameRun) return;
+  endGameRun = true;
+  playedLevel = skillLevel;
   readyForNextFigure = false;
   // A figure still in play joins the board; one that has landed already has nothing to hand over.
   if (figure && !figure->balls.empty()) figure->Land();

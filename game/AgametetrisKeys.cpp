@@ -1,6 +1,7 @@
 // The game's UI-thread side: the pending work that the frame thread hands over with a wake-up
 // (result, leave and skill questions, the save on the way out) and the game keys.
 #include <mutex>
+#include <utility>
 
 #include "app/Globals.h"
 #include "engine/EngineGlobals.h"
@@ -43,15 +44,16 @@ void AGameTetris::AnswerLeaveRequest() {
   // Cleared as the question opens: a key pressed behind it, or the wake-up that follows a yes,
   // must not ask again.
   leaveRequested = false;
-  int32_t next = 0;
-  {
-    std::lock_guard lock(EngineLock);
-    next = NextScreen;
-  }
-  if (next == ScreenQuit) {
+  if (std::exchange(quitRequested, false)) {
     PauseMode = true;
     OpenScreen(Screen::QuitQuestion);
-  } else if (score == 0 || SaveGameOn) {
+    return;
+  }
+  {
+    std::lock_guard lock(EngineLock);
+    switchTarget = NextScreen;
+  }
+  if (score == 0 || SaveGameOn) {
     leaveConfirmed = true;
   } else {
     // The menu has lifted the pause before the game asks.
@@ -78,9 +80,15 @@ void AGameTetris::FinishLeave() {
   closeAllowed = true;
 }
 
+// While the game stands paused, a key that turned or launched the figure would do it unseen.
+bool AGameTetris::ActsWhilePaused(int key) {
+  return key == plat::VK_F1 || key == plat::VK_RETURN || key == KeyP || key == plat::VK_PAUSE;
+}
+
 void AGameTetris::GameKey(int key) {
   const bool playing = gameOverStage == 0 && figure != nullptr;
   if (key == 0) return;  // the wake-up
+  if (PauseMode && !ActsWhilePaused(key)) return;
   if (key == plat::VK_F1) {
     PauseMode = true;
     OpenScreen(Screen::Help);
@@ -105,11 +113,24 @@ void AGameTetris::OnClose(bool& allow) {
     return;
   }
   allow = false;
-  std::lock_guard lock(EngineLock);
-  NextScreen = ScreenQuit;
-  // A leave already under way only has to save first; it asks nothing more.
-  if (savePending) return;
+  RequestQuit();
+}
+
+void AGameTetris::OnEndSession() {
+  // A game on its way out has saved already.
+  if (Failed || closeAllowed) return;
+  FinishLeave();
+}
+
+void AGameTetris::RequestQuit() {
+  if (savePending) {
+    // A leave already under way only has to save first; it asks nothing more.
+    std::lock_guard lock(EngineLock);
+    NextScreen = ScreenQuit;
+    return;
+  }
   PauseMode = true;
   leaveRequested = true;
+  quitRequested = true;
   PostWakeUp();
 }

@@ -58,9 +58,17 @@ SavedGame AGameTetris::SavedRecord() const {
 }
 
 void AGameTetris::SaveGame() {
-  // The file always holds a figure in play: a game left between two figures gets its next one.
-  if (figure && figure->balls.empty()) NextFigure();
-  WriteSavedGame(SavedRecord(), GameCodeOf(gameType));
+  SavedGame record;
+  if (gameOverStage != 0) {
+    // An ended game leaves nothing to play on, whether or not its last balls have exploded.
+    record = SavedRecord();
+    record.cells.fill(-1);
+  } else {
+    // The file always holds a figure in play: a game left between two figures gets its next.
+    if (figure && figure->balls.empty()) NextFigure();
+    record = SavedRecord();
+  }
+  WriteSavedGame(record, GameCodeOf(gameType));
 }
 
 bool AGameTetris::LoadGame() {

@@ -1,6 +1,7 @@
 // The windows the game opens over itself, each through its screen's opening function. They run
 // on the UI thread, from OnKeyDown (a deferred action or pending work), over a game the caller
 // has paused; the windows lift the pause when they close.
+#include "app/Globals.h"
 #include "app/screens/Openers.h"
 #include "app/screens/Owndexit.h"
 #include "app/screens/Owndhelp.h"
@@ -21,10 +22,10 @@ void AGameTetris::OpenScreen(Screen screen) {
       opened = OpenGameMenu(this);
       break;
     case Screen::QuitQuestion:
-      opened = OpenLeaveQuestion(this, "QUIT THE", "GAME ?");
+      opened = OpenLeaveQuestion(this, "QUIT THE", "GAME ?", ScreenQuit);
       break;
     case Screen::SwitchQuestion:
-      opened = OpenLeaveQuestion(this, "START NEW", "GAME ?");
+      opened = OpenLeaveQuestion(this, "START NEW", "GAME ?", switchTarget);
       break;
     case Screen::NewGameQuestion:
       opened = OpenNewGameQuestion(this);
@@ -36,7 +37,7 @@ void AGameTetris::OpenScreen(Screen screen) {
       opened = OpenScores(this, TopCategory());
       break;
     case Screen::Result:
-      opened = OpenResult(this, score, bonus, skillLevel);
+      opened = OpenResult(this, score, bonus, playedLevel);
       break;
   }
   // No window to lift the pause: the game goes on as it was.

@@ -200,6 +200,10 @@ void AGameTetris::PlaceNewBall(int cell, int slot) {
   cells[cell] = ball;
 }
 
+bool AGameTetris::EndSequenceOver() const {
+  return gameOverStage != 0 && !addingLines && pushList.empty() && explosionQueue.empty();
+}
+
 bool AGameTetris::BoardQuiet() const {
   for (const ATetrisBall* ball : cells) {
     if (ball != nullptr && ball->motion != ATetrisBall::Idle) return false;
@@ -211,15 +215,13 @@ bool AGameTetris::NextFigureOrLeave() {
   // A window whose game has not been started has no figures to give.
   if (!figure || !previewFigure) return true;
   if (gameOverStage != 0) {
-    if (addingLines || !pushList.empty() || !explosionQueue.empty()) return true;
-    // The end sequence is over. With fewer than five balls to explode the fifth explosion
-    // never came to ask for the result.
+    if (!EndSequenceOver()) return true;
+    // With fewer than five balls to explode the fifth explosion never came to ask for the
+    // result. A leave confirmed meanwhile waits for the result's answer (Restart).
     if (!endShown) {
       endShown = true;
       PostWakeUp();
     }
-    // A leave confirmed after the end goes ahead now.
-    if (leaveConfirmed) BeginLeave();
     return true;
   }
   if (!readyForNextFigure && !leaveConfirmed) return true;

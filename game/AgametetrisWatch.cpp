@@ -7,12 +7,6 @@
 #include "game/Agametetris.h"
 #include "game/Atetrisball.h"
 
-namespace {
-
-constexpr int BonusPerColour = 1000;
-
-}  // namespace
-
 std::vector<int> AGameTetris::ColoursInPlay() const {
   std::vector<int> colours;
   for (int s = 0; s < coloursInPlay; ++s) {
@@ -27,19 +21,12 @@ void AGameTetris::ResolveWatched() {
     ResolveStep();
     return;
   }
-  const std::vector<int> before = ColoursInPlay();
+  // A colour leaving play is reported by RemoveColourSlot, when its count of colours left is
+  // the one the observer sees.
   const bool wasAdding = addingLines;
   const int left = linesLeft;
   const int total = linesTotal;
   ResolveStep();
-  const std::vector<int> after = ColoursInPlay();
-  // The k-th colour to leave a game is worth k thousand points.
-  int inPlay = static_cast<int>(before.size());
-  for (int colour : before) {
-    if (std::find(after.begin(), after.end(), colour) != after.end()) continue;
-    --inPlay;
-    events->ColourCleared(*this, colour, (ColourCount - inPlay) * BonusPerColour);
-  }
   if (addingLines && (!wasAdding || linesLeft != left || linesTotal != total)) {
     events->LinesOrdered(*this, linesTotal);
   }

@@ -24,9 +24,9 @@ OWndHelp* OpenHelp(OKillWindowButton* game) {
 }
 
 OWndExit* OpenLeaveQuestion(OKillWindowButton* game, const std::string& firstText,
-                            const std::string& secondText) {
+                            const std::string& secondText, int32_t nextScreen) {
   return OpenDialog(OWndExit::Width, OWndExit::Height,
-                    [&] { return new OWndExit(game, firstText, secondText); });
+                    [&] { return new OWndExit(game, firstText, secondText, nextScreen); });
 }
 
 OWndRest* OpenNewGameQuestion(OKillWindowButton* game) {

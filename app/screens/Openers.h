@@ -21,9 +21,10 @@ class OWndScores;
 OWndMenu* OpenGameMenu(OKillWindowButton* game);
 // The rules.
 OWndHelp* OpenHelp(OKillWindowButton* game);
-// The leave question, with its two lines ("QUIT THE" or "START NEW", then "GAME ?").
+// The leave question, with its two lines ("QUIT THE" or "START NEW", then "GAME ?"); yes
+// leaves for `nextScreen` (ScreenQuit, or the game type chosen).
 OWndExit* OpenLeaveQuestion(OKillWindowButton* game, const std::string& firstText,
-                            const std::string& secondText);
+                            const std::string& secondText, int32_t nextScreen);
 // The new-game question.
 OWndRest* OpenNewGameQuestion(OKillWindowButton* game);
 // The options; `speedSetting` and `keys` are the game window's, changed in place.

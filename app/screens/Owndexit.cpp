@@ -1,15 +1,19 @@
 #include "app/screens/Owndexit.h"
 
+#include <mutex>
 #include <utility>
 
+#include "app/Globals.h"
 #include "app/screens/ScreenParts.h"
 #include "controls/Ocontrol.h"
 #include "engine/EngineGlobals.h"
 
-OWndExit::OWndExit(OKillWindowButton* owner, std::string firstText, std::string secondText)
+OWndExit::OWndExit(OKillWindowButton* owner, std::string firstText, std::string secondText,
+                   int32_t nextScreen)
     : OKillWindowButton(owner),
       firstText_(std::move(firstText)),
-      secondText_(std::move(secondText)) {}
+      secondText_(std::move(secondText)),
+      nextScreen_(nextScreen) {}
 
 bool OWndExit::Open() {
   Lines.Show(*this, firstText_, secondText_);
@@ -28,16 +32,28 @@ bool OWndExit::DestroyScene() {
   return OKillWindowButton::DestroyScene();
 }
 
+void OWndExit::OnClose(bool& /*allow*/) {
+  if (!answered_) Answered();
+}
+
 void OWndExit::OnKeyDown(int key, int32_t x, int32_t y) {
   Deferred.RunPending();
   OKillWindowButton::OnKeyDown(key, x, y);
 }
 
 void OWndExit::OnCommand(OControl* sender, uint16_t code) {
-  if (code != NotifyClick || !OGraph::IsLive(sender)) return;
+  if (code != NotifyClick || !OGraph::IsLive(sender) || answered_) return;
   switch (sender->Tag) {
     case screens::TagYes:
-      if (IsLiveWindow(MainWindow)) MainWindow->leaveConfirmed = true;
+      if (IsLiveWindow(MainWindow)) {
+        // Only a yes names where the game goes: a no leaves a switch already under way as it
+        // was.
+        {
+          std::lock_guard lock(EngineLock);
+          NextScreen = nextScreen_;
+        }
+        MainWindow->leaveConfirmed = true;
+      }
       break;
     case screens::TagNo:
       break;
@@ -47,8 +63,13 @@ void OWndExit::OnCommand(OControl* sender, uint16_t code) {
     default:
       return;
   }
-  // Answered: a second click while the close is on its way must not answer again.
+  Answered();
+  screens::PostClose(*this);
+}
+
+void OWndExit::Answered() {
+  // A second click while the close is on its way must not answer again.
+  answered_ = true;
   IgnoreCommands = true;
   screens::LiftOwnerPause(*this);
-  screens::PostClose(*this);
 }

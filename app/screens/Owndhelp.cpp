@@ -84,6 +84,10 @@ void OWndHelp::AddText() {
   }
 }
 
+void OWndHelp::OnClose(bool& /*allow*/) {
+  screens::LiftOwnerPause(*this);
+}
+
 void OWndHelp::OnKeyDown(int key, int32_t x, int32_t y) {
   Deferred.RunPending();
   OKillWindowButton::OnKeyDown(key, x, y);

@@ -1,7 +1,7 @@
 #pragma once
 // OWndHelp: the game's rules as word-wrapped paragraphs, opened by the game window over itself.
 // Its close button lifts the game's pause and closes it; the more-games button opens the
-// maker's catalogue page.
+// maker's catalogue page. A close from outside lifts the pause too.
 
 #include <cstdint>
 
@@ -25,6 +25,7 @@ class OWndHelp : public OKillWindowButton {
 
  public:
   bool Open() override;
+  void OnClose(bool& allow) override;
   void OnKeyDown(int key, int32_t x, int32_t y) override;
   void OnCommand(OControl* sender, uint16_t code) override;
 

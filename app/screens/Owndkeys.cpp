@@ -108,21 +108,30 @@ void OWndKeys::Tick(uint32_t now) {
 
 void OWndKeys::OnKeyDown(int key, int32_t x, int32_t y) {
   if (Capturing) {
-    // A wake-up (key 0) is no key.
-    if (key != 0 &&
-        std::find(kReservedKeys.begin(), kReservedKeys.end(), key) == kReservedKeys.end()) {
-      Capture(key);
-    }
+    if (TakesAsBinding(key)) Capture(key);
     return;
   }
   if (key == LeftButton && y >= FirstRowY && y < FirstRowY + RowHeight * Actions) {
     StartCapture((y - FirstRowY) / RowHeight);
+    CaptureClickTime = plat::TimeMs();
   }
   OKillWindowButton::OnKeyDown(key, x, y);
 }
 
+bool OWndKeys::TakesAsBinding(int key) const {
+  // A wake-up (key 0) is no key, and a held key's auto-repeat is no new press: it would flip
+  // the row between two actions sharing the key.
+  if (key == 0 || KeyRepeat) return false;
+  if (std::find(kReservedKeys.begin(), kReservedKeys.end(), key) != kReservedKeys.end()) {
+    return false;
+  }
+  return key != LeftButton || !CaptureClickTime ||
+         plat::TimeMs() - *CaptureClickTime > plat::DoubleClickTimeMs();
+}
+
 void OWndKeys::StartCapture(int row) {
   Capturing = true;
+  CaptureClickTime.reset();
   CapturedRow = row;
   if (OGraph::IsLive(KeyTexts[row])) KeyTexts[row]->SetText("");
   Redraw();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "controls/Astringb.h"
@@ -50,10 +51,14 @@ class OWndKeys : public OKillWindowButton {
   std::array<OText*, Actions> KeyTexts{};
   bool Capturing = false;
   int CapturedRow = 0;
+  // The time of the click that started the capture, if one did: the second press of a double
+  // click is not a binding.
+  std::optional<uint32_t> CaptureClickTime;
 
  private:
   void StartCapture(int row);
   void Capture(int key);
+  bool TakesAsBinding(int key) const;
   void ShowKeyNames();
   void Restore();
 

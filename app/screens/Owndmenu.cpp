@@ -37,12 +37,16 @@ bool OWndMenu::HasGame() const {
 }
 
 void OWndMenu::OnClose(bool& allow) {
-  // The start menu is the program's only window: closing it from outside (the window manager,
-  // a signal) quits through the start-up loop like Escape does.
-  if (!HasGame() && !Chosen) {
-    allow = false;
-    RequestReplacement(ScreenQuit);
+  // The start menu is the program's only window: closing it from outside (the window manager)
+  // quits through the start-up loop like Escape does. Over a game it goes back to the game.
+  if (Chosen) return;
+  if (HasGame()) {
+    Chosen = true;
+    screens::LiftOwnerPause(*this);
+    return;
   }
+  allow = false;
+  RequestReplacement(ScreenQuit);
 }
 
 void OWndMenu::OnKeyDown(int key, int32_t x, int32_t y) {

@@ -19,10 +19,20 @@ bool OWndRest::DestroyScene() {
   return OKillWindowButton::DestroyScene();
 }
 
+void OWndRest::OnClose(bool& /*allow*/) {
+  if (!answered_) Answer(false);
+}
+
 void OWndRest::OnCommand(OControl* sender, uint16_t code) {
-  if (code != NotifyClick || !OGraph::IsLive(sender)) return;
+  if (code != NotifyClick || !OGraph::IsLive(sender) || answered_) return;
   const bool yes = sender->Tag == screens::TagYes;
   if (!yes && sender->Tag != screens::TagNo) return;
+  Answer(yes);
+  screens::PostClose(*this);
+}
+
+void OWndRest::Answer(bool yes) {
+  answered_ = true;
   if (IsLiveWindow(MainWindow)) {
     OKillWindowButton& game = *MainWindow;
     if (yes) {
@@ -34,5 +44,4 @@ void OWndRest::OnCommand(OControl* sender, uint16_t code) {
   }
   IgnoreCommands = true;
   screens::LiftOwnerPause(*this);
-  screens::PostClose(*this);
 }

@@ -72,6 +72,10 @@ void OWndResult::OnClose(bool& /*allow*/) {
   Finish();
 }
 
+void OWndResult::OnEndSession() {
+  finished_ = true;
+}
+
 void OWndResult::OnKeyDown(int key, int32_t x, int32_t y) {
   Deferred.RunPending();
   OKillWindowButton::OnKeyDown(key, x, y);

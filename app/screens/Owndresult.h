@@ -29,6 +29,8 @@ class OWndResult : public OKillWindowButton {
   bool DestroyScene() override;
   // Closed from outside: as Cancel.
   void OnClose(bool& allow) override;
+  // The program ends at once: no name was given, so nothing is stored and no new game starts.
+  void OnEndSession() override;
   void OnKeyDown(int key, int32_t x, int32_t y) override;
   void OnCommand(OControl* sender, uint16_t code) override;
 

@@ -113,6 +113,8 @@ Point GetCursorPos(HWND window);
 Point ScreenToClient(HWND window, Point screen);
 // Up/down state of a virtual key right now: the high bit (0x8000) is set while it is down.
 int16_t GetAsyncKeyState(int vk);
+// The longest time between the two presses of a double click, in milliseconds.
+uint32_t DoubleClickTimeMs();
 // Size of the primary screen in pixels.
 Size GetScreenSize();
 // Refresh rate of the display that shows the window, in frames a second: the engine presents
@@ -219,12 +221,34 @@ bool StartFrameThread(FrameLoop loop);
 bool StopFrameThread(uint32_t timeoutMs);
 bool FrameThreadRunning();
 
+// ---- Ending, and one running copy ------------------------------------------------------
+
+// The system asks the program to end: SIGTERM or SIGHUP (a logout, a shutdown, the session
+// manager), SIGINT, Windows' session end or console close. `handler` runs on the UI thread,
+// outside any window procedure where the system allows it (Windows' session end runs it in the
+// window procedure that received it), and must write everything the program keeps: the system
+// may end the process soon after it returns. GetMessage then reports WM_QUIT with exit code 0.
+// Without a handler the request only ends the message loop. The request is only noted where it
+// arrives (a signal handler does nothing else).
+void OnTerminationRequest(std::function<void()> handler);
+// One running copy per data folder: locks the file "morvane.lock" in `folder` (made when
+// missing) until UnlockDataFolder or the end of the process; the system releases it when the
+// process ends, a crash included. False only when another holder has it; a folder that takes
+// no lock file (read-only) keeps no data either and is not guarded.
+bool LockDataFolder(const std::string& folder);
+void UnlockDataFolder();
+// Brings the windows of the copy that holds the data folder's lock to the front. False when it
+// cannot find them.
+bool ShowRunningCopy(const std::string& folder);
+
 // ---- Sound, shell, clipboard, message box, files, date ----------------------------------
 
 // Plays a WAV sound asynchronously. Nothing is played (false) while an earlier sound is still
 // playing, or when the data is not a sound; there is never a default sound.
 bool PlaySoundData(const std::vector<uint8_t>& wav);
 bool PlaySoundFile(const std::string& path);
+// Stops any sound and closes the sound device; a later sound opens it again.
+void CloseSound();
 // Opens an address in the user's browser. True when the request was handed on.
 bool OpenUrl(const std::string& url);
 // Clipboard as single-byte text. Setting reports whether the text reached the clipboard.

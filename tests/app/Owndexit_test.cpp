@@ -15,7 +15,7 @@ class LeaveWindow : public ScreenTest {};
 
 TEST_F(LeaveWindow, AsksItsTwoLinesWithYesMoreGamesAndNo) {
   StandInGame* game = OpenGame();
-  OWndExit* question = OpenLeaveQuestion(game, "QUIT THE", "GAME ?");
+  OWndExit* question = OpenLeaveQuestion(game, "QUIT THE", "GAME ?", ScreenQuit);
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->LogicalWidth, 340);
   EXPECT_EQ(question->LogicalHeight, 300);
@@ -46,7 +46,7 @@ TEST_F(LeaveWindow, AsksItsTwoLinesWithYesMoreGamesAndNo) {
 TEST_F(LeaveWindow, OpeningTheQuestionAnswersTheRequest) {
   StandInGame* game = OpenGame();
   game->leaveRequested = true;
-  ASSERT_NE(OpenLeaveQuestion(game, "START NEW", "GAME ?"), nullptr);
+  ASSERT_NE(OpenLeaveQuestion(game, "START NEW", "GAME ?", ScreenDeuceGame), nullptr);
   EXPECT_FALSE(game->leaveRequested) << "a key behind the question must not ask it again";
 }
 
@@ -62,7 +62,7 @@ TEST_P(LeaveAnswers, ConfirmOrCancelAndLiftThePauseOrStayOpen) {
   const Answer answer = GetParam();
   EffectsOn = true;  // the command then comes 500 ms after the burst
   StandInGame* game = OpenGame();
-  OWndExit* question = OpenLeaveQuestion(game, "QUIT THE", "GAME ?");
+  OWndExit* question = OpenLeaveQuestion(game, "QUIT THE", "GAME ?", ScreenQuit);
   ASSERT_NE(question, nullptr);
   Run(100);
   ClickControl(question, ButtonTagged(question, answer.tag));
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LeaveAnswers,
 
 TEST_F(LeaveWindow, MoreGamesTwiceOpensThePageTwiceAndTheQuestionStillAnswers) {
   StandInGame* game = OpenGame();
-  OWndExit* question = OpenLeaveQuestion(game, "QUIT THE", "GAME ?");
+  OWndExit* question = OpenLeaveQuestion(game, "QUIT THE", "GAME ?", ScreenQuit);
   ClickControl(question, ButtonTagged(question, 13));
   ClickControl(question, ButtonTagged(question, 13));
   EXPECT_EQ(headless::UrlsOpened().size(), 2u);
@@ -96,7 +96,7 @@ TEST_F(LeaveWindow, MoreGamesTwiceOpensThePageTwiceAndTheQuestionStillAnswers) {
 
 TEST_F(LeaveWindow, AnsweredQuestionIgnoresASecondClickBeforeItCloses) {
   StandInGame* game = OpenGame();
-  OWndExit* question = OpenLeaveQuestion(game, "QUIT THE", "GAME ?");
+  OWndExit* question = OpenLeaveQuestion(game, "QUIT THE", "GAME ?", ScreenQuit);
   OButton* no = ButtonTagged(question, 11);
   OButton* yes = ButtonTagged(question, 15);
   headless::Click(question->Handle, static_cast<int>(no->Position.X) + 5,

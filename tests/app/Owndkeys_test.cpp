@@ -80,11 +80,15 @@ TEST_F(KeysWindow, ShowsTheFourActionsWithTheirKeys) {
   }
 }
 
-// One input to the window: a left click at a y (key 0), or a key press.
+// One input to the window: a left click at a y (key 0), a wait of y milliseconds (key -1), or
+// a key press, released at once unless held (a held key pressed again is its auto-repeat).
 struct Input {
   int key;
   int y;
+  bool held = false;
 };
+
+constexpr int Wait = -1;
 
 struct CaptureCase {
   const char* what;
@@ -104,6 +108,11 @@ TEST_P(Captures, TheNextKeyOrButtonBecomesTheRowsKey) {
   for (const Input& in : c.inputs) {
     if (in.key == 0) {
       ClickAt(window, in.y);
+    } else if (in.key == Wait) {
+      headless::Advance(static_cast<uint32_t>(in.y));
+    } else if (in.held) {
+      headless::PressKey(in.key);
+      headless::DrainMessages();
     } else {
       Press(in.key);
     }
@@ -131,11 +140,25 @@ INSTANTIATE_TEST_SUITE_P(
                                   false,
                                   0},
                       CaptureCase{"left_button",
-                                  {{0, 160}, {0, 160}},
+                                  {{0, 160}, {Wait, 600}, {0, 160}},
                                   {37, 1, 40, 38},
                                   {"Left arrow", "Left Button", "Down arrow", "Up arrow"},
                                   false,
                                   0},
+                      // The click that starts the waiting is never the binding.
+                      CaptureCase{"double_click_binds_nothing",
+                                  {{0, 160}, {Wait, 200}, {0, 160}},
+                                  {37, 39, 40, 38},
+                                  {"Left arrow", "", "Down arrow", "Up arrow"},
+                                  true,
+                                  1},
+                      // The held key's repeats do not hand the row back and forth.
+                      CaptureCase{"held_key_repeats_bind_nothing",
+                                  {{0, 100}, {38, 0, true}, {38, 0, true}, {38, 0, true}},
+                                  {38, 39, 40, 38},
+                                  {"Up arrow", "Right arrow", "Down arrow", ""},
+                                  true,
+                                  3},
                       CaptureCase{"letter",
                                   {{0, 250}, {'A', 0}},
                                   {37, 39, 'A', 38},

@@ -19,6 +19,7 @@
 #include "engine/platform/headless/Headless.h"
 #include "game/Abotplayer.h"
 #include "game/Agametetris.h"
+#include "game/Atetrisfigure.h"
 #include "graphics/Otext.h"
 #include "support/Clicks.h"
 
@@ -143,6 +144,61 @@ TEST_F(Program, ABotGameEndsInTheResultWhoseRecordTheTop10AndTheSealedTableShow)
                              "\t" + std::to_string(total);
   const std::string listing = SealtoolOpen((folder / "table.dat").string());
   EXPECT_NE(listing.find(record), std::string::npos) << listing;
+}
+
+// The player closes the window while the last balls explode and says yes: the program leaves
+// only once the result has been answered, and the record is stored.
+TEST_F(Program, AQuitConfirmedDuringTheEndSequenceWaitsForTheResultAndKeepsItsRecord) {
+  AGameTetris* game = nullptr;
+  int32_t total = -1;
+  int category = 0;
+  bool yesDuringTheEnd = false;
+  const int code =
+      RunWith({SkipIntro(), AtMenu([](OWndMenu* menu) { headless::Click(menu->Handle, 200, 130); }),
+               [&] {
+                 game = Find<AGameTetris>();
+                 return game != nullptr;
+               },
+               // Once the new game's balls are in, the game ends with points and the window is
+               // closed while its balls explode.
+               [&] {
+                 if (game->figure->balls.empty() || game->figure->AnyAppearing()) return false;
+                 game->figure->ClearBalls();
+                 game->score = 4321;
+                 total = game->score;
+                 category = game->TopCategory();
+                 game->gameOverStage = 1;
+                 game->EndGame();
+                 headless::RequestClose(game->Handle);
+                 return true;
+               },
+               [&] {
+                 OWndExit* exit = Find<OWndExit>();
+                 if (exit == nullptr) return false;
+                 ClickMiddle(exit, Tagged(exit, 15));
+                 return true;
+               },
+               [&] {
+                 if (!game->leaveConfirmed) return false;
+                 yesDuringTheEnd = !game->EndSequenceOver();
+                 return true;
+               },
+               // The last balls explode; the result asks for its answer and gets it.
+               [&] {
+                 OWndResult* result = Find<OWndResult>();
+                 if (result == nullptr) return false;
+                 ClickMiddle(result, Tagged(result, 15));
+                 return true;
+               }},
+              &OpenGameScreen);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(stepsDone, 7u) << "the program ended by itself after the answer";
+  EXPECT_TRUE(yesDuringTheEnd) << "the yes came before the last ball had exploded";
+  ExpectAllGone();
+  const std::vector<ScoreEntry> listed = TenBest((folder / "table.dat").string(), category);
+  ASSERT_EQ(listed.size(), 1u) << "the record is stored";
+  EXPECT_EQ(listed[0].score, total);
+  EXPECT_LT(plat::TimeMs(), 120000u) << "ended by the leave, not by the idle limit";
 }
 
 }  // namespace

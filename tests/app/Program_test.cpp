@@ -1,6 +1,9 @@
 #include "app/Program.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,14 +15,21 @@
 #include "app/Templates.h"
 #include "app/screens/Owndexit.h"
 #include "app/screens/Owndintro.h"
+#include "app/screens/Owndkeys.h"
 #include "app/screens/Owndmenu.h"
+#include "app/screens/Owndoptions.h"
+#include "controls/Obutton.h"
 #include "controls/Ocontrol.h"
+#include "data/Keybindings.h"
+#include "data/Savedgame.h"
 #include "data/Settings.h"
 #include "engine/EngineGlobals.h"
 #include "engine/platform/headless/Headless.h"
 #include "game/Abotplayer.h"
 #include "game/Agameevents.h"
 #include "game/Agametetris.h"
+#include "game/Atetrisfigure.h"
+#include "support/Clicks.h"
 #include "support/EngineReset.h"
 
 namespace {
@@ -243,6 +253,171 @@ TEST_F(Program, FromStartUpThroughAColumnGameToTheQuitQuestionAndYes) {
   const int8_t expectedCode = scoreAtClose > 0 ? 4 : -1;
   EXPECT_EQ(ReadSettings(SettingsFile().string()), (Settings{expectedCode, false, false, true}));
   ExpectAllGone();
+}
+
+// The system asks the program to end (SIGTERM, SIGHUP, a logout) on any screen, with any
+// dialog open: no question is shown, and what a confirmed quit writes is written (the settings,
+// the keys, and the game when saving is on); a dialog counts as cancelled. Exit code 0, at once.
+enum class Open { StartMenu, Options, KeysChanged, QuitQuestion };
+
+struct EndCase {
+  const char* name;
+  Open open;
+  bool saving;
+};
+
+class SessionEnd : public Program, public ::testing::WithParamInterface<EndCase> {
+ protected:
+  static OControl* Tagged(OWindow* window, int32_t tag) {
+    for (OControl* control : window->Controls) {
+      if (control->Tag == tag) return control;
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(SessionEnd, WritesWhatAConfirmedQuitWritesAndEndsWithZero) {
+  const EndCase c = GetParam();
+  WriteSettings(Settings{-1, false, c.saving, true}, SettingsFile().string());
+  AGameTetris* game = nullptr;
+  uint32_t askedAt = 0;
+  bool asked = false;
+  const auto terminate = [&] {
+    askedAt = plat::TimeMs();
+    asked = true;
+    headless::RequestTermination();
+  };
+  std::vector<Step> steps = {SkipIntro()};
+  if (c.open == Open::StartMenu) {
+    steps.push_back(AtMenu([&](OWndMenu*) { terminate(); }));
+  } else {
+    steps.push_back(AtMenu([](OWndMenu* menu) { headless::Click(menu->Handle, 200, 130); }));
+    steps.push_back([&] {
+      game = Find<AGameTetris>();
+      if (game == nullptr || game->figure->balls.empty() || game->figure->AnyAppearing()) {
+        return false;
+      }
+      game->score = 500;
+      if (c.open == Open::QuitQuestion) {
+        headless::RequestClose(game->Handle);
+      } else {
+        testsupport::ClickMiddle(game, game->buttons[AGameWindow::OptionsButton]);
+      }
+      return true;
+    });
+    if (c.open == Open::KeysChanged) {
+      steps.push_back([&] {
+        OWndOptions* options = Find<OWndOptions>();
+        if (options == nullptr) return false;
+        testsupport::ClickMiddle(options, Tagged(options, 13));
+        return true;
+      });
+      steps.push_back([&] {
+        OWndKeys* keys = Find<OWndKeys>();
+        if (keys == nullptr) return false;
+        // "MOVE LEFT" becomes the W key.
+        headless::Click(keys->Handle, 300, 100);
+        headless::PressKey('W');
+        return true;
+      });
+    }
+    steps.push_back([&] {
+      const bool shown = c.open == Open::QuitQuestion ? Find<OWndExit>() != nullptr
+                         : c.open == Open::Options    ? Find<OWndOptions>() != nullptr
+                                                      : game->keys[0] == 'W';
+      if (!shown) return false;
+      terminate();
+      return true;
+    });
+  }
+  const int code = RunWith(std::move(steps), &OpenGameScreen);
+  EXPECT_EQ(code, 0);
+  ASSERT_TRUE(asked) << "the run ended before the request";
+  EXPECT_LT(plat::TimeMs() - askedAt, 1000u) << "ended at once";
+  ExpectAllGone();
+  const bool inGame = c.open != Open::StartMenu;
+  EXPECT_EQ(ReadSettings(SettingsFile().string()),
+            (Settings{static_cast<int8_t>(inGame ? 4 : -1), false, c.saving, true}));
+  EXPECT_EQ(fs::exists(folder / "keys.dat"), inGame);
+  if (inGame) {
+    EXPECT_EQ(ReadKeyBindings((folder / "keys.dat").string()).codes,
+              (std::array<int32_t, 4>{37, 39, 40, 38}))
+        << "a key changed in a window that was not confirmed is not kept";
+  }
+  const fs::path saved = folder / "save4.dat";
+  EXPECT_EQ(fs::exists(saved), inGame && c.saving);
+  if (fs::exists(saved)) {
+    const std::optional<SavedGame> record = ReadSavedGame(saved.string());
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->score, 500);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SessionEnd,
+    ::testing::Values(EndCase{"start_menu", Open::StartMenu, false},
+                      EndCase{"options_saving_on", Open::Options, true},
+                      EndCase{"options_saving_off", Open::Options, false},
+                      EndCase{"key_window_with_a_change", Open::KeysChanged, true},
+                      EndCase{"quit_question_saving_on", Open::QuitQuestion, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every name under a folder, relative to it.
+std::vector<std::string> Listing(const fs::path& root) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    names.push_back(fs::relative(entry.path(), root).string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(Program, ASecondCopyOnTheSameDataFolderShowsTheFirstAndEndsWritingNothing) {
+  // The running copy holds the folder's lock, as its process would.
+  const int held = ::open((folder / "morvane.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const std::vector<std::string> before = Listing(folder);
+  const size_t windowsBefore = AllWindows.size();
+  const int code = RunProgram();
+  ::close(held);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Listing(folder), before) << "nothing written";
+  EXPECT_EQ(AllWindows.size(), windowsBefore) << "no window opened";
+  const auto boxes = headless::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u) << "the running copy cannot be shown here: a message says it runs";
+  EXPECT_EQ(boxes[0].text, "Morvane is already running.");
+}
+
+TEST_F(Program, TheLockOfTheDataFolderGoesWithTheCopyThatHeldIt) {
+  EXPECT_EQ(RunWith({SkipIntro(), AtMenu([](OWndMenu*) { headless::PressKey(plat::VK_ESCAPE); })}),
+            0);
+  EXPECT_EQ(stepsDone, 2u);
+  // The next start is not taken for a second copy.
+  stepsDone = 0;
+  EXPECT_EQ(RunWith({SkipIntro(), AtMenu([](OWndMenu*) { headless::PressKey(plat::VK_ESCAPE); })}),
+            0);
+  EXPECT_EQ(stepsDone, 2u);
+  EXPECT_TRUE(headless::MessageBoxes().empty());
+}
+
+TEST_F(Program, TheShutDownClosesTheSoundDevice) {
+  SoundOn = true;
+  EXPECT_EQ(RunWith({SkipIntro(), AtMenu([](OWndMenu*) { headless::PressKey(plat::VK_ESCAPE); })}),
+            0);
+  EXPECT_EQ(headless::SoundClosings(), 1);
+}
+
+TEST_F(Program, TemplatesStayWhileTheFrameThreadHasNotStopped) {
+  headless::RefuseFrameThreadStop(true);
+  const int code =
+      RunWith({SkipIntro(), AtMenu([](OWndMenu*) { headless::PressKey(plat::VK_ESCAPE); })});
+  const bool kept = AlphabetClips[0] != nullptr;
+  headless::RefuseFrameThreadStop(false);
+  StopFrameThread(1000);
+  FreeTemplates();
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(kept) << "a frame thread still running may tick clones of the templates";
 }
 
 }  // namespace

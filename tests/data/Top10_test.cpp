@@ -168,6 +168,21 @@ TEST_P(UnreadableTable, IsKeptAsBadBeforeAResultOrAClearingReplacesIt) {
   }
 }
 
+TEST_P(UnreadableTable, StaysAsItIsWhenItsCopyCannotBeMade) {
+  const std::vector<uint8_t> original = GetParam().bytes();
+  // A folder where the copy should go: the copy fails, as on a full disk.
+  std::filesystem::create_directory(BadPath());
+  for (const bool clearing : {false, true}) {
+    SCOPED_TRACE(clearing ? "clearing" : "adding");
+    WriteBytes(Path(), original);
+    testing::internal::CaptureStdout();
+    const bool written = clearing ? ClearCategory(Path(), kCategory) : Add(10, "Anna");
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(written) << "the failure is reported";
+    EXPECT_EQ(ReadBytes(Path()), original) << "nothing replaced the unreadable table";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableTable,
                          ::testing::Values(Unreadable{"damaged", DamagedBytes},
                                            Unreadable{"another key", SealedWithAnotherKey},

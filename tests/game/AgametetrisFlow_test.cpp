@@ -249,3 +249,63 @@ TEST_F(GameFlow, SpeedSettingSetsTheTickRate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records the colours in play as each colour leaves, and each end.
+class EndWatch : public AGameEvents {
+ public:
+  void FigureStarted(const AGameTetris& /*game*/) override {}
+  void FigureLanded(const AGameTetris& /*game*/, const std::vector<int>& /*cells*/) override {}
+  void BallExploded(const AGameTetris& /*game*/, int /*cell*/, int /*colour*/,
+                    int /*points*/) override {}
+  void LinesOrdered(const AGameTetris& /*game*/, int /*lines*/) override {}
+  void ColourCleared(const AGameTetris& game, int /*colour*/, int points) override {
+    coloursLeft.push_back(game.coloursInPlay);
+    bonuses.push_back(points);
+  }
+  void GameEnded(const AGameTetris& /*game*/, int reason) override { ends.push_back(reason); }
+  std::vector<int> coloursLeft;
+  std::vector<int> bonuses;
+  std::vector<int> ends;
+};
+
+// The board is cleared in the resolution in which colours left play: the lines those colours
+// ordered are still pushed onto the empty board afterwards, and the game ends once.
+TEST_F(GameFlow, AClearedBoardWithLinesStillOrderedEndsOnce) {
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  game->figure->ClearBalls();
+  DrawBoard({});
+  EndWatch watch;
+  game->events = &watch;
+  game->score = 100;
+  game->AddLines(3);
+  game->readyForNextFigure = true;
+  headless::SetTime(plat::TimeMs() + 10000);  // no earlier sound still playing
+  const int clearedSoundsBefore = Played(SoundBoardCleared);
+  ASSERT_TRUE(TickUntil([&] { return game->endShown && game->EndSequenceOver(); }));
+  Tick(200);
+  game->events = nullptr;
+  EXPECT_EQ(watch.ends, std::vector<int>{AGameEvents::BoardCleared}) << "the end happens once";
+  EXPECT_EQ(Played(SoundBoardCleared) - clearedSoundsBefore, 1);
+  EXPECT_EQ(std::count(game->opened.begin(), game->opened.end(), AGameTetris::Screen::Result), 1);
+}
+
+// Colours that leave play together each report the count of colours left just after them, and
+// their own bonus.
+TEST_F(GameFlow, ColoursLeavingTogetherEachReportTheirOwnCount) {
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  game->previewFigure->ClearBalls();
+  // Only colours 0 and 1 remain on the board: 2, 3, 4 and 5 leave in one check.
+  DrawBoard({{0, 0}, {1, 1}});
+  EndWatch watch;
+  game->events = &watch;
+  game->CheckClearedColours();
+  game->events = nullptr;
+  EXPECT_EQ(watch.coloursLeft, (std::vector<int>{5, 4, 3, 2}));
+  EXPECT_EQ(watch.bonuses, (std::vector<int>{1000, 2000, 3000, 4000}));
+}
+
+}  // namespace

@@ -61,6 +61,8 @@ TEST_P(LeaveFlow, AsksOnceSavesOnceAndHandsTheWindowBackOnce) {
     // Asked again, then "yes".
     RequestLeave(c.quit);
     ASSERT_EQ(game->opened.size(), 2u);
+    // What the question's yes does: it names where the game goes, confirms and lifts the pause.
+    NextScreen = c.quit ? ScreenQuit : ScreenDeuceGame;
     game->leaveConfirmed = true;
     game->PauseMode = false;
   }
@@ -282,20 +284,82 @@ TEST_F(UiThread, PauseKeyTogglesAndGameKeysSteer) {
 
 namespace {
 
-TEST_F(UiThread, LeaveConfirmedAfterTheEndGoesAheadOnceTheLastBallHasExploded) {
+// A leave confirmed while the last balls explode: with points it waits for the result's answer
+// (whose Restart hands the window back instead of starting anew), so that the result is never
+// destroyed unanswered; with no points there is no result, and it goes ahead once the end is over.
+struct EndLeaveCase {
+  int score;
+  bool waitsForTheResult;
+};
+
+class LeaveDuringTheEnd : public GameWindowTest,
+                          public ::testing::WithParamInterface<EndLeaveCase> {};
+
+TEST_P(LeaveDuringTheEnd, GoesAheadOnlyOnceTheResultIsAnswered) {
+  const EndLeaveCase c = GetParam();
   Open(AGameTetris::Column);
   PlayUntilFigureWaits();
   game->figure->ClearBalls();
-  game->score = 300;
+  game->score = c.score;
   game->gameOverStage = 1;
   game->EndGame();
   game->leaveConfirmed = true;
   Tick(5);
   EXPECT_EQ(ScreenToClose, nullptr) << "the end sequence runs first";
-  ASSERT_TRUE(TickUntil([&] { return ScreenToClose != nullptr; }));
-  EXPECT_TRUE(game->explosionQueue.empty());
+  ASSERT_TRUE(TickUntil([&] { return game->EndSequenceOver(); }));
+  Tick(20);
+  if (c.waitsForTheResult) {
+    EXPECT_EQ(game->opened, std::vector<Screen>{Screen::Result});
+    EXPECT_EQ(ScreenToClose, nullptr) << "the result waits for its answer";
+    // The result window's answer asks its owner to restart.
+    game->Restart();
+  }
   EXPECT_EQ(ScreenToClose, game);
-  EXPECT_EQ(GameCode, 4);
+  EXPECT_NE(game->gameOverStage, 0) << "no new game was started on the way out";
+  EXPECT_EQ(GameCode, c.score != 0 ? 4 : -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scores, LeaveDuringTheEnd,
+                         ::testing::Values(EndLeaveCase{300, true}, EndLeaveCase{0, false}));
+
+// While the game stands paused with P, only the pause keys, F1 and the minimise key (Enter) act.
+struct PausedKeyCase {
+  int key;
+  bool acts;
+};
+
+class PausedKeys : public GameWindowTest, public ::testing::WithParamInterface<PausedKeyCase> {};
+
+TEST_P(PausedKeys, OnlyPauseHelpAndMinimiseAct) {
+  const PausedKeyCase c = GetParam();
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  game->skillLevel = AGameTetris::Expert;  // a rotation would launch the figure
+  headless::PressKey('P');
+  headless::ReleaseKey('P');
+  headless::DrainMessages();
+  ASSERT_TRUE(game->PauseMode);
+  std::vector<int> colours;
+  for (const ATetrisBall* ball : game->figure->balls) colours.push_back(ball->colour);
+
+  headless::PressKey(c.key);
+  headless::ReleaseKey(c.key);
+  headless::DrainMessages();
+  std::vector<int> after;
+  for (const ATetrisBall* ball : game->figure->balls) after.push_back(ball->colour);
+  EXPECT_FALSE(game->figure->flying) << "nothing launches the figure unseen";
+  EXPECT_EQ(after, colours) << "nothing turns it";
+  const bool acted = !game->PauseMode || !game->opened.empty() || plat::IsMinimized(game->Handle);
+  EXPECT_EQ(acted, c.acts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PausedKeys,
+                         ::testing::Values(PausedKeyCase{plat::VK_DOWN, false},   // rotate
+                                           PausedKeyCase{plat::VK_UP, false},     // fast move
+                                           PausedKeyCase{plat::VK_SPACE, false},  // any other key
+                                           PausedKeyCase{'P', true},
+                                           PausedKeyCase{plat::VK_PAUSE, true},
+                                           PausedKeyCase{plat::VK_F1, true},
+                                           PausedKeyCase{plat::VK_RETURN, true}));
 
 }  // namespace

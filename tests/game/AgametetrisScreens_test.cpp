@@ -192,3 +192,126 @@ TEST_F(RealScreens, AGameEndWithPointsOpensTheResultWhoseOkStoresOnceAndRestarts
 }
 
 }  // namespace
+
+namespace {
+
+// A close from outside (the window manager, Alt+F4) counts as Cancel or No on every window the
+// game opens: the pause that window set is lifted, a skill change waiting for its question is
+// taken back, and the game neither leaves nor restarts.
+struct OutsideCloseCase {
+  const char* name;
+  AGameTetris::Screen screen;
+  bool skillChangeWaits;
+};
+
+class ClosedFromOutside : public GameWindowTest,
+                          public ::testing::WithParamInterface<OutsideCloseCase> {};
+
+TEST_P(ClosedFromOutside, CountsAsCancelOrNo) {
+  const OutsideCloseCase c = GetParam();
+  Open(AGameTetris::Column);
+  game->realWindows = true;
+  PlayUntilFigureWaits();
+  game->score = 40;
+  if (c.skillChangeWaits) {
+    // The options changed Novice to Master and asked the question.
+    game->skillLevel = AGameTetris::Master;
+    game->skillToRestore = AGameTetris::Novice + 1;
+  }
+  if (c.screen == AGameTetris::Screen::SwitchQuestion) game->switchTarget = ScreenDeuceGame;
+  game->Show(c.screen);
+  headless::DrainMessages();
+  OWindow* shown = nullptr;
+  for (OWindow* window : AllWindows) {
+    if (window != game && !window->Closing) shown = window;
+  }
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(game->PauseMode);
+  headless::RequestClose(shown->Handle);
+  ASSERT_TRUE(TickUntil([&] { return !IsLiveWindow(shown); }, 200));
+  Tick(5);
+  EXPECT_FALSE(game->PauseMode) << "the pause the window set is lifted";
+  EXPECT_EQ(game->skillLevel, AGameTetris::Novice) << "the old level stays";
+  EXPECT_EQ(game->skillToRestore, 0);
+  EXPECT_FALSE(game->leaveConfirmed);
+  EXPECT_EQ(ScreenToClose, nullptr);
+  EXPECT_EQ(game->score, 40) << "no new game";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ClosedFromOutside,
+    ::testing::Values(OutsideCloseCase{"help", AGameTetris::Screen::Help, false},
+                      OutsideCloseCase{"menu", AGameTetris::Screen::Menu, false},
+                      OutsideCloseCase{"quit", AGameTetris::Screen::QuitQuestion, false},
+                      OutsideCloseCase{"switch", AGameTetris::Screen::SwitchQuestion, false},
+                      OutsideCloseCase{"new_game", AGameTetris::Screen::NewGameQuestion, false},
+                      OutsideCloseCase{"skill_change", AGameTetris::Screen::NewGameQuestion, true},
+                      OutsideCloseCase{"options", AGameTetris::Screen::Options, false},
+                      OutsideCloseCase{"scores", AGameTetris::Screen::Scores, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A switch of game type confirmed while the board still resolves, then a close: the quit
+// question's answer decides between quitting and the switch, and a no keeps the switch.
+struct QuitOverSwitchCase {
+  const char* name;
+  int32_t tag;  // 15 yes, 11 no
+  int32_t next;
+};
+
+class QuitOverASwitch : public GameWindowTest,
+                        public ::testing::WithParamInterface<QuitOverSwitchCase> {};
+
+TEST_P(QuitOverASwitch, OnlyAYesTurnsTheSwitchIntoAQuit) {
+  const QuitOverSwitchCase c = GetParam();
+  Open(AGameTetris::Column);
+  game->realWindows = true;
+  PlayUntilFigureWaits();
+  SaveGameOn = true;  // a switch then goes ahead without a question
+  game->score = 40;
+  // The menu opened over the game chose Deuce.
+  game->leaveRequested = true;
+  NextScreen = ScreenDeuceGame;
+  game->PostWakeUp();
+  headless::DrainMessages();
+  ASSERT_TRUE(game->leaveConfirmed);
+  // The board is still busy (here: paused), and the player closes the window.
+  game->PauseMode = true;
+  headless::RequestClose(game->Handle);
+  headless::DrainMessages();
+  OWndExit* question = OpenScreenOf<OWndExit>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->Lines.first.text, "QUIT THE");
+  Answer(question, c.tag);
+  ASSERT_TRUE(TickUntil([] { return ScreenToClose != nullptr; }, 600));
+  EXPECT_EQ(ScreenToClose, game);
+  EXPECT_EQ(NextScreen, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, QuitOverASwitch,
+                         ::testing::Values(QuitOverSwitchCase{"no_keeps_the_switch", 11,
+                                                              ScreenDeuceGame},
+                                           QuitOverSwitchCase{"yes_quits", 15, ScreenQuit}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RealScreens, AResultIsFiledUnderTheLevelTheGameWasPlayedAt) {
+  Open(AGameTetris::Column);
+  game->realWindows = true;
+  PlayUntilFigureWaits();
+  game->figure->ClearBalls();
+  game->score = 345;
+  game->gameOverStage = 1;
+  game->EndGame();
+  // The options, opened while the last balls explode, change Novice to Master.
+  game->skillLevel = AGameTetris::Master;
+  game->skillToRestore = AGameTetris::Novice + 1;
+  ASSERT_TRUE(TickUntil([] { return OpenScreenOf<OWndResult>() != nullptr; }, 3000));
+  OWndResult* result = OpenScreenOf<OWndResult>();
+  const std::string offered = result->NameField->Text();
+  Answer(result, 15);
+  ASSERT_TRUE(TickUntil([] { return OpenScreenOf<OWndResult>() == nullptr; }, 600));
+  const std::string table = (dataFolder / "table.dat").string();
+  EXPECT_EQ(TenBest(table, 41), std::vector<ScoreEntry>{(ScoreEntry{offered, 345})});
+  EXPECT_TRUE(TenBest(table, 43).empty());
+}
+
+}  // namespace

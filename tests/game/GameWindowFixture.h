@@ -32,6 +32,12 @@ class RecordingGame : public AGameTetris {
   // Also open the real windows.
   bool realWindows = false;
 
+  // Opens a window over the paused game, as the game's own keys, buttons and questions do.
+  void Show(Screen screen) {
+    PauseMode = true;
+    OpenScreen(screen);
+  }
+
  protected:
   void OpenScreen(Screen screen) override {
     opened.push_back(screen);

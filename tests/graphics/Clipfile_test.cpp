@@ -310,19 +310,27 @@ TEST_F(ClipFileTest, OffsetsCountFromTheStartOfTheStream) {
   EXPECT_EQ(clip->ChildCount, 3);
 }
 
+// The clips lie beside a stand-in executable in a folder of the test's own: tests running at
+// the same time never remove each other's files.
 class ClipFileOnDiskTest : public ClipFileTest {
  protected:
   void SetUp() override {
     ClipFileTest::SetUp();
-    folder = plat::ExecutableFolder() + "scene_clip_test";
+    program = std::filesystem::temp_directory_path() /
+              ("morvane-clips-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = (program / "scene_clip_test").string();
     std::filesystem::create_directories(folder);
+    headless::SetExecutablePath((program / "morvane").string());
     ASSERT_TRUE(testsupport::WriteBytes(folder + "/good.clp", Sample()));
     ASSERT_TRUE(testsupport::WriteBytes(folder + "/bad.clp", "broken"));
   }
   void TearDown() override {
-    std::filesystem::remove_all(folder);
+    headless::SetExecutablePath("");
+    std::filesystem::remove_all(program);
     ClipFileTest::TearDown();
   }
+  std::filesystem::path program;
   std::string folder;
 };
 

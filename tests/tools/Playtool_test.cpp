@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -17,6 +18,7 @@
 #include "engine/EngineGlobals.h"
 #include "engine/platform/headless/Headless.h"
 #include "game/Agametetris.h"
+#include "game/Atetrisball.h"
 #include "game/Atetrisfigure.h"
 #include "support/GoldenImage.h"
 #include "tools/playtool/Options.h"
@@ -159,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"-5 left down\n", false, {}},
                       ScriptCase{"5 jump down\n", false, {}},
                       ScriptCase{"5 left down now\n", false, {}}, ScriptCase{"5 left\n", false, {}},
-                      ScriptCase{"5 300 down\n", false, {}}));
+                      ScriptCase{"5 300 down\n", false, {}},
+                      // Too many digits for any key code: an error, not an abort.
+                      ScriptCase{"5 99999999999999999999 down\n", false, {}}));
 
 // Pictures of the game window at scale 1.
 class GameGolden : public ::testing::Test {
@@ -393,6 +397,55 @@ TEST(LoadedGame, AFileThatCannotBeReadIsAnError) {
   std::string error;
   EXPECT_FALSE(session.Start(error));
   EXPECT_NE(error.find("/nonexistent/save4.dat"), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// A game pushed out over the bottom edge: the session plays on through the rest of the push and
+// the end, so that the record has its end event and an emptied board.
+TEST(PlaySessionEnd, AGamePushedOutRunsItsEndBeforeTheSessionStops) {
+  PlaySession session(Options(0, 5, 4, 0));
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+  AGameTetris& game = *session.Game();
+  for (int i = 0; i < 400 && (game.figure->balls.empty() || !game.newBallCells.empty()); ++i) {
+    ASSERT_TRUE(session.Step());
+  }
+  game.figure->ClearBalls();
+  game.previewFigure->ClearBalls();
+  game.readyForNextFigure = false;
+  for (int i = 0; i < AGameTetris::CellCount; ++i) game.RemoveBall(i);
+  for (int row = 0; row < AGameTetris::Rows; ++row) {
+    ATetrisBall* ball = game.NewBall(row % 2);
+    const AGameTetris::Point p = game.CellOrigin(row * 10 + 5);
+    ball->MoveTo(p.x, p.y, 0);
+    ball->SetFrame(ATetrisBall::RestFrame, true);
+    ball->FrameRate = 0;
+    game.cells[row * 10 + 5] = ball;
+  }
+  game.AddLines(1);
+  session.Run();
+  const std::vector<std::string>& lines = session.Log().lines;
+  EXPECT_TRUE(Has(lines, "\"event\":\"end\",\"reason\":\"pushed_out\"")) << lines.back();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("\"ended\":true"), std::string::npos) << lines.back();
+  EXPECT_NE(lines.back().find(std::string("\"board\":[\"") + std::string(10, '.')),
+            std::string::npos)
+      << lines.back();
+  EXPECT_EQ(std::count(lines.back().begin(), lines.back().end(), '.'), AGameTetris::CellCount)
+      << "every ball exploded: " << lines.back();
+}
+
+TEST(PlaySessionPictures, AFolderThatIsNotThereIsAnError) {
+  PlayOptions options = Options(0, 3, 4, 2);
+  options.pngFolder = "/nonexistent/pictures";
+  options.every = 1;
+  PlaySession session(options);
+  std::string error;
+  EXPECT_FALSE(session.Start(error));
+  EXPECT_NE(error.find("/nonexistent/pictures"), std::string::npos) << error;
 }
 
 }  // namespace

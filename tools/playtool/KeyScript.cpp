@@ -15,7 +15,8 @@ std::optional<int> KeyByName(const std::string& name, const GameKeys& keys) {
     if (name == kNames[i]) return keys[i];
   }
   if (name == "P" || name == "p" || name == "pause") return KeyP;
-  if (!name.empty() && std::all_of(name.begin(), name.end(), ::isdigit)) {
+  // Key codes have at most three digits; a longer number is no key (and would not fit an int).
+  if (!name.empty() && name.size() <= 3 && std::all_of(name.begin(), name.end(), ::isdigit)) {
     const int code = std::stoi(name);
     if (code > 0 && code < 256) return code;
   }

@@ -1,6 +1,7 @@
 #include "tools/playtool/PlaySession.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -27,6 +28,11 @@ PlaySession::~PlaySession() {
 }
 
 bool PlaySession::Start(std::string& error) {
+  std::error_code noFolder;
+  if (!options_.pngFolder.empty() && !std::filesystem::is_directory(options_.pngFolder, noFolder)) {
+    error = "no folder to write the pictures into: " + options_.pngFolder;
+    return false;
+  }
   StopFrameThread(1000);
   headless::Reset();
   headless::SetScreenSize(1280, 1024);
@@ -80,7 +86,7 @@ bool PlaySession::LoadFile(std::string& error) {
 
 bool PlaySession::Ended() const {
   if (!IsLiveWindow(game_)) return true;
-  return game_->gameOverStage > 0 && game_->explosionQueue.empty() && game_->pushList.empty();
+  return game_->EndSequenceOver();
 }
 
 void PlaySession::SetKey(int key, bool down) {
@@ -128,7 +134,10 @@ bool PlaySession::Step() {
   headless::SetTime(plat::TimeMs() + static_cast<uint32_t>((1000 + rate - 1) / rate));
   headless::RunFramePass();
   if (IsLiveWindow(game_) && game_->gameOverStage == 0) headless::DrainMessages();
-  if (options_.every > 0 && tick_ % options_.every == 0) WritePicture();
+  if (options_.every > 0 && tick_ % options_.every == 0 && !WritePicture()) {
+    pictureFailed_ = true;
+    return false;
+  }
   return !Ended();
 }
 
@@ -139,11 +148,11 @@ void PlaySession::Run() {
   if (IsLiveWindow(game_)) log_.Result(*game_, Ended());
 }
 
-void PlaySession::WritePicture() const {
-  if (options_.pngFolder.empty() || !IsLiveWindow(game_)) return;
+bool PlaySession::WritePicture() const {
+  if (options_.pngFolder.empty() || !IsLiveWindow(game_)) return true;
   char name[32];
   std::snprintf(name, sizeof name, "/tick-%06ld.png", tick_);
-  headless::WritePng(game_->FrameBuffer, options_.pngFolder + name);
+  return headless::WritePng(game_->FrameBuffer, options_.pngFolder + name);
 }
 
 }  // namespace playtool

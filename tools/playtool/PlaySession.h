@@ -45,8 +45,8 @@ class PlaySession {
 
   // Loads the templates and opens the game. False with a message in `error` when it cannot.
   bool Start(std::string& error);
-  // Plays one tick. False once the game is over (its last ball has exploded) or the window
-  // has gone.
+  // Plays one tick. False once the game is over (its last ball has exploded), the window
+  // has gone or a picture could not be written.
   bool Step();
   // Plays until the game is over or the tick limit is reached, then writes the result line.
   void Run();
@@ -55,13 +55,15 @@ class PlaySession {
   const EventLog& Log() const { return log_; }
   long Tick() const { return tick_; }
   bool Ended() const;
+  // A picture could not be written; the game stopped there.
+  bool PictureFailed() const { return pictureFailed_; }
 
  private:
   bool LoadFile(std::string& error);
   void ApplyKeys();
   void ApplyBotKeys();
   void SetKey(int key, bool down);
-  void WritePicture() const;
+  bool WritePicture() const;
 
   PlayOptions options_;
   EventLog log_;
@@ -70,6 +72,7 @@ class PlaySession {
   std::size_t nextKey_ = 0;
   long tick_ = 0;
   bool templatesLoaded_ = false;
+  bool pictureFailed_ = false;
 };
 
 }  // namespace playtool

@@ -46,5 +46,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   session.Run();
+  if (session.PictureFailed()) {
+    std::cerr << "playtool: cannot write a picture into " << line->options.pngFolder << '\n';
+    return 1;
+  }
   return 0;
 }

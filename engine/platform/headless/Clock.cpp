@@ -29,6 +29,7 @@ bool StopFrameThread(uint32_t timeoutMs) {
   std::optional<headless::detail::VirtualLoop> ended;
   {
     std::lock_guard lock(S().mutex);
+    if (S().refuseStop) return false;
     if (S().loop && S().loop->inPass) {
       S().loop->stopAsked = true;  // ends after the running pass, which cannot wait for itself
       return false;
@@ -139,6 +140,11 @@ bool RunFramePass() {
   }
   RunPass(at);
   return true;
+}
+
+void RefuseFrameThreadStop(bool refuse) {
+  std::lock_guard lock(S().mutex);
+  S().refuseStop = refuse;
 }
 
 void SetTime(uint32_t ms) {

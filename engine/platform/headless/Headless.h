@@ -32,6 +32,9 @@ void SetTime(uint32_t ms);
 // thread (used by the ThreadSanitizer tests). The clock switches at once; the loop mode takes
 // effect for the next StartFrameThread. In real time Advance sleeps for ms.
 void UseRealTime(bool real);
+// While refused, StopFrameThread reports failure and the frame loop goes on, as a frame thread
+// stuck in a pass would.
+void RefuseFrameThreadStop(bool refuse);
 
 // ---- Messages ----
 // Dispatches queued messages until the queue is empty (messages posted meanwhile included).
@@ -48,10 +51,15 @@ int QuitCode();
 // rather than wait forever.
 void SetIdleQuitAfter(uint32_t ms);
 
+// The system asks the program to end (as SIGTERM would): the next GetMessage runs the handler
+// given to OnTerminationRequest and reports WM_QUIT with exit code 0.
+void RequestTermination();
+
 // ---- Input, as the system would deliver it ----
 void SetKeyDown(int vk, bool down);
 // Delivers the translated messages for a key press or release to the active window
-// (WM_KEYDOWN/WM_KEYUP, and WM_CHAR for a printable key when pressed), through the queue.
+// (WM_KEYDOWN/WM_KEYUP, and WM_CHAR for a printable key when pressed), through the queue. A key
+// pressed again before its release comes as the keyboard's auto-repeat (lparam bit 30).
 void PressKey(int vk);
 void ReleaseKey(int vk);
 void TypeChar(char ch);
@@ -95,6 +103,8 @@ struct SoundRecord {
   std::string file;  // the file's path, or empty for data
 };
 std::vector<SoundRecord> SoundsPlayed();
+// How often the sound device was closed.
+int SoundClosings();
 std::vector<std::string> UrlsOpened();
 struct MessageBoxRecord {
   std::string text, caption;

@@ -131,11 +131,13 @@ void SetKeyDown(int vk, bool down) {
 }
 
 void PressKey(int vk) {
-  SetKeyDown(vk, true);
   std::lock_guard lock(S().mutex);
+  // A key pressed again before its release is the keyboard's auto-repeat (bit 30).
+  const bool repeat = vk >= 0 && vk < kVirtualKeyCount && S().keys[static_cast<size_t>(vk)];
+  if (vk >= 0 && vk < kVirtualKeyCount) S().keys[static_cast<size_t>(vk)] = true;
   HWND target = KeyTargetLocked();
   if (target == nullptr) return;
-  detail::QueueLocked(S(), {target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1});
+  detail::QueueLocked(S(), {target, WM_KEYDOWN, static_cast<WPARAM>(vk), repeat ? 0x40000001 : 1});
   char ch = CharOf(vk, S().keys[VK_SHIFT]);
   if (ch != 0) detail::QueueLocked(S(), {target, WM_CHAR, static_cast<uint8_t>(ch), 1});
 }

@@ -1,6 +1,8 @@
 // The message queue of the headless backend's one UI thread. With nothing queued, waiting for
 // a message moves virtual time on to the next frame pass, so a message loop makes progress by
 // itself and a demo ends by the idle limit.
+#include <utility>
+
 #include "engine/platform/headless/State.h"
 
 namespace headless::detail {
@@ -53,12 +55,13 @@ bool IdleStep() {
 bool WaitRealLocked(std::unique_lock<std::mutex>& lock) {
   auto& s = S();
   if (!s.idleQuit) {
-    s.queued.wait(lock, [&s] { return !s.queue.empty(); });
+    s.queued.wait(lock, [&s] { return !s.queue.empty() || s.terminationAsked; });
     return true;
   }
   uint32_t left = s.idleDeadline - headless::detail::NowLocked(s);
   if (static_cast<int32_t>(left) > 0 &&
-      s.queued.wait_for(lock, std::chrono::milliseconds(left), [&s] { return !s.queue.empty(); })) {
+      s.queued.wait_for(lock, std::chrono::milliseconds(left),
+                        [&s] { return !s.queue.empty() || s.terminationAsked; })) {
     return true;
   }
   s.idleQuit = false;
@@ -68,8 +71,34 @@ bool WaitRealLocked(std::unique_lock<std::mutex>& lock) {
 
 }  // namespace
 
+namespace {
+
+// A termination request the test made: the program's handler runs here, as from the wait of the
+// UI thread, and the loop ends with 0.
+bool TakeTermination(Msg& out) {
+  std::function<void()> handler;
+  {
+    std::lock_guard lock(S().mutex);
+    if (!std::exchange(S().terminationAsked, false)) return false;
+    handler = S().terminationHandler;
+  }
+  if (handler) handler();
+  std::lock_guard lock(S().mutex);
+  S().quitCode = 0;
+  out = {nullptr, WM_QUIT, 0, 0};
+  return true;
+}
+
+}  // namespace
+
+void OnTerminationRequest(std::function<void()> handler) {
+  std::lock_guard lock(S().mutex);
+  S().terminationHandler = std::move(handler);
+}
+
 bool GetMessage(Msg& out) {
   for (;;) {
+    if (TakeTermination(out)) return false;
     {
       std::unique_lock lock(S().mutex);
       if (PopLocked(out)) return out.message != WM_QUIT;
@@ -115,6 +144,12 @@ std::vector<plat::Msg> PendingMessages() {
 int QuitCode() {
   std::lock_guard lock(S().mutex);
   return S().quitCode;
+}
+
+void RequestTermination() {
+  std::lock_guard lock(S().mutex);
+  S().terminationAsked = true;
+  S().queued.notify_all();
 }
 
 void SetIdleQuitAfter(uint32_t ms) {

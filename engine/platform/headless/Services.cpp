@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/platform/common/FolderLock.h"
 #include "engine/platform/common/Paths.h"
 #include "engine/platform/common/WebAddress.h"
 #include "engine/platform/headless/State.h"
@@ -33,6 +34,25 @@ bool PlaySoundFile(const std::string& path) {
   if (!in) return false;
   std::vector<uint8_t> wav((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return StartSound(wav, 0, path);
+}
+
+void CloseSound() {
+  std::lock_guard lock(S().mutex);
+  S().soundGate.Reset();
+  ++S().soundClosings;
+}
+
+bool LockDataFolder(const std::string& folder) {
+  return common::LockFolder(folder);
+}
+
+void UnlockDataFolder() {
+  common::UnlockFolder();
+}
+
+// No other copy's windows are to be seen here.
+bool ShowRunningCopy(const std::string& /*folder*/) {
+  return false;
 }
 
 bool OpenUrl(const std::string& url) {
@@ -71,6 +91,11 @@ std::string ExecutableFolder() {
   return common::FolderOf(ExecutablePath());
 }
 
+// Windows' default.
+uint32_t DoubleClickTimeMs() {
+  return 500;
+}
+
 Date LocalDate() {
   {
     std::lock_guard lock(S().mutex);
@@ -87,6 +112,11 @@ using detail::S;
 std::vector<SoundRecord> SoundsPlayed() {
   std::lock_guard lock(S().mutex);
   return S().sounds;
+}
+
+int SoundClosings() {
+  std::lock_guard lock(S().mutex);
+  return S().soundClosings;
 }
 
 std::vector<std::string> UrlsOpened() {

@@ -110,6 +110,10 @@ void Reset(uint32_t startMs) {
   s.queue.clear();
   s.quitCode = -1;
   s.idleQuit = false;
+  s.refuseStop = false;
+  s.terminationHandler = nullptr;
+  s.terminationAsked = false;
+  s.soundClosings = 0;
   s.keys.fill(false);
   s.cursor = {};
   s.drag = {};

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,11 @@ struct State : plat::common::WindowState {
 
   // Frame loop.
   std::optional<VirtualLoop> loop;
+  bool refuseStop = false;  // StopFrameThread fails, as with a thread stuck in a pass
+
+  // The program's answer to a termination request, and a request not yet taken.
+  std::function<void()> terminationHandler;
+  bool terminationAsked = false;
 
   // Input.
   std::array<bool, plat::kVirtualKeyCount> keys{};
@@ -69,6 +75,7 @@ struct State : plat::common::WindowState {
   // Recordings and system values.
   std::vector<Presentation> presentations;
   std::vector<SoundRecord> sounds;
+  int soundClosings = 0;
   plat::common::SoundGate soundGate;
   std::vector<std::string> urls;
   std::vector<MessageBoxRecord> messageBoxes;

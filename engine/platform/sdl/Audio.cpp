@@ -97,6 +97,17 @@ bool PlaySoundData(const std::vector<uint8_t>& wav) {
   return a.gate.TryStart(now, info->durationMs);
 }
 
+void CloseSound() {
+  Audio& a = A();
+  std::lock_guard lock(a.mutex);
+  if (a.device != 0) SDL_CloseAudioDevice(a.device);
+  if (a.tried) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  a.device = 0;
+  a.tried = false;
+  a.gate.Reset();
+}
+
+
 namespace sdl {
 
 void CloseSilentAudio() {

@@ -1,6 +1,9 @@
 // The message queue of the UI thread. Posts from any thread land in one queue and wake the main
 // thread's SDL event wait with a user event; waiting for a message translates SDL's events.
+#include <chrono>
+
 #include "engine/platform/sdl/SdlState.h"
+#include "engine/platform/sdl/Termination.h"
 
 namespace plat {
 using sdl::Live;
@@ -21,6 +24,10 @@ bool Pop(Msg& out) {
 bool GetMessage(Msg& out) {
   bool video = sdl::EnsureVideo();
   for (;;) {
+    if (sdl::TakeTermination()) {
+      out = {nullptr, WM_QUIT, 0, 0};
+      return false;
+    }
     if (video) sdl::SendSurfaces();
     SDL_Event event;
     while (video && SDL_PollEvent(&event)) sdl::Translate(event);
@@ -33,8 +40,9 @@ bool GetMessage(Msg& out) {
       // loop above read everything Xlib had taken in, as the wait outside SDL needs.
       if (!sdl::WaitOutsideSdl(100) && SDL_WaitEventTimeout(&event, 100)) sdl::Translate(event);
     } else {
+      // Bounded, so that a termination request is seen without a display's wake-up.
       std::unique_lock lock(S().mutex);
-      S().queued.wait(lock, [] { return !S().queue.empty(); });
+      S().queued.wait_for(lock, std::chrono::milliseconds(100), [] { return !S().queue.empty(); });
     }
   }
 }

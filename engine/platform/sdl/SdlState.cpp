@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlState.h"
 
+#include "engine/platform/sdl/Termination.h"
 #include "engine/platform/sdl/Wake.h"
 
 #include <unistd.h>
@@ -83,8 +84,10 @@ bool EnsureVideo() {
   if (display == nullptr || *display == '\0') return false;
   // With acceleration the window surface goes through a renderer, which drops the shape.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // Closing the last window is the program's decision, not SDL's.
+  // Closing the last window is the program's decision, not SDL's; so is the answer to SIGTERM
+  // and SIGINT (Termination.cpp).
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   UseComposeCache();
   if (!InitVideo()) return false;
   // With no X server to reach (a stale display, refused authorisation) SDL falls back to a
@@ -94,6 +97,7 @@ bool EnsureVideo() {
     return false;
   }
   s.wakeFd = OpenWakeFd();
+  SetTerminationWakeFd(s.wakeFd);
   s.wakeEvent = SDL_RegisterEvents(1);
   s.videoReady = s.wakeEvent != static_cast<uint32_t>(-1);
   return s.videoReady;

@@ -25,6 +25,12 @@ uint32_t TimeMs() {
 }
 
 bool StartFrameThread(FrameLoop loop) {
+  // SDL keeps data of its own (the error text) for every thread that calls it, and frees it
+  // only for its own threads: the frame thread, which plays sounds, frees it as it ends.
+  loop.exit = [exit = std::move(loop.exit)] {
+    if (exit) exit();
+    SDL_TLSCleanup();
+  };
   return Thread().Start(std::move(loop));
 }
 bool StopFrameThread(uint32_t timeoutMs) {
@@ -71,6 +77,11 @@ std::string ExecutablePath() {
 std::string ExecutableFolder() {
   return common::FolderOf(ExecutablePath());
 }
+// SDL reports a double click by its own 500 ms rule (the click count of a button event).
+uint32_t DoubleClickTimeMs() {
+  return 500;
+}
+
 Date LocalDate() {
   return common::SystemLocalDate();
 }

@@ -3,6 +3,7 @@
 #include "engine/platform/common/Latin1.h"
 #include "engine/platform/sdl/KeyMap.h"
 #include "engine/platform/sdl/SdlState.h"
+#include "engine/platform/sdl/Termination.h"
 
 namespace plat::sdl {
 
@@ -211,19 +212,6 @@ void WindowEvent(const SDL_WindowEvent& e) {
   }
 }
 
-// SIGTERM, or the session ending: every top-level window is asked to close.
-void QuitRequested() {
-  std::vector<HWND> topLevel;
-  {
-    std::lock_guard lock(S().mutex);
-    for (auto& w : S().windows) {
-      if (w->owner == nullptr) topLevel.push_back(w.get());
-    }
-  }
-  if (topLevel.empty()) PostQuitMessage(0);
-  for (HWND w : topLevel) Post(w, WM_CLOSE, 0, 0);
-}
-
 void UserEvent(const SDL_UserEvent& e) {
   switch (e.code) {
     case kWake:
@@ -275,7 +263,9 @@ void Translate(const SDL_Event& event) {
       WindowEvent(event.window);
       break;
     case SDL_QUIT:
-      QuitRequested();
+      // The program catches the ending signals itself; any other quit SDL reports is the
+      // system's request to end all the same.
+      RequestTermination();
       break;
     default:
       if (event.type == S().wakeEvent) UserEvent(event.user);

@@ -1,5 +1,6 @@
 // The message queue is the UI thread's own Win32 queue. Waiting translates key presses into
 // characters; messages for windows that are not the engine's go straight to their owners.
+#include "engine/platform/win32/Ending.h"
 #include "engine/platform/win32/Win32State.h"
 
 namespace plat {
@@ -33,6 +34,10 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
 bool GetMessage(Msg& out) {
   UiThread();
   for (;;) {
+    if (win32::TakeTermination()) {
+      out = {nullptr, WM_QUIT, 0, 0};
+      return false;
+    }
     MSG m{};
     const BOOL got = ::GetMessageA(&m, nullptr, 0, 0);
     if (got == 0 || got == -1) {

@@ -79,6 +79,15 @@ bool PlaySoundData(const std::vector<uint8_t>& wav) {
   return s.gate.TryStart(now, info->durationMs);
 }
 
+void CloseSound() {
+  Sound& s = Snd();
+  std::lock_guard lock(s.mutex);
+  // PlaySound keeps no device open between sounds: stopping the one playing is all.
+  ::PlaySoundA(nullptr, nullptr, 0);
+  s.playing.clear();
+  s.gate.Reset();
+}
+
 bool PlaySoundFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -148,6 +157,10 @@ std::string ExecutablePath() {
 
 std::string ExecutableFolder() {
   return common::FolderOf(ExecutablePath());
+}
+
+uint32_t DoubleClickTimeMs() {
+  return ::GetDoubleClickTime();
 }
 
 Date LocalDate() {

@@ -3,6 +3,7 @@
 // system's. Region, placement, activation, capture and keys are Win32's own.
 #include <algorithm>
 
+#include "engine/platform/win32/Ending.h"
 #include "engine/platform/win32/Win32State.h"
 
 namespace {
@@ -79,6 +80,13 @@ LRESULT CALLBACK ClassProc(::HWND hwnd, ::UINT message, ::WPARAM wparam, ::LPARA
   // The procedure is set once, on this thread, after the window is made.
   if (message == PresentMessage()) {
     FlushPresents();
+    return 0;
+  }
+  // The program never holds a session's end up; once it is sure, the process may end as soon
+  // as this returns, so the program's handler runs here.
+  if (message == WM_QUERYENDSESSION) return TRUE;
+  if (message == WM_ENDSESSION) {
+    if (wparam) EndSessionNow();
     return 0;
   }
   WndProc proc = w != nullptr && w->live ? w->proc : nullptr;

@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/Platform.h"
 
@@ -56,43 +58,110 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit) {
 }
 
 // The game in a folder of its own (it writes its settings beside itself), with the built
-// clips and sounds. A clean run of a sanitizer build must end with 0 like any other.
-TEST(SdlProgramTest, TheGameStartedAndClosedByTheSystemEndsWithZero) {
-  const fs::path bin = MORVANE_BIN_DIR;
-  ASSERT_TRUE(fs::exists(bin / "morvane"));
-  const fs::path place = bin.parent_path() / ("program-run-" + std::to_string(getpid()));
-  fs::remove_all(place);
-  fs::create_directories(place);
-  fs::create_hard_link(bin / "morvane", place / "morvane");
-  for (const char* folder : {"clp", "wav"})
-    fs::create_directory_symlink(bin / folder, place / folder);
+// clips and sounds.
+class GamePlace {
+ public:
+  GamePlace() {
+    const fs::path bin = MORVANE_BIN_DIR;
+    place = bin.parent_path() / ("program-run-" + std::to_string(getpid()));
+    fs::remove_all(place);
+    fs::create_directories(place);
+    fs::create_hard_link(bin / "morvane", place / "morvane");
+    for (const char* folder : {"clp", "wav"})
+      fs::create_directory_symlink(bin / folder, place / folder);
+  }
+  ~GamePlace() { fs::remove_all(place); }
+  GamePlace(const GamePlace&) = delete;
+  GamePlace& operator=(const GamePlace&) = delete;
 
+  pid_t Start() const {
+    const pid_t child = fork();
+    if (child == 0) {
+      execl((place / "morvane").c_str(), "morvane", static_cast<char*>(nullptr));
+      std::_Exit(127);
+    }
+    return child;
+  }
+
+  fs::path place;
+};
+
+// Waits for the child's end; -1 when it did not end in time (it is then killed), else its
+// status.
+int EndOf(pid_t child, std::chrono::seconds limit) {
+  int status = 0;
+  if (WaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, limit)) return status;
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return -1;
+}
+
+// The system asks the game to end (a shutdown's SIGTERM, a logout's SIGHUP): it writes its
+// settings as a quit does and ends with 0. A clean run of a sanitizer build must end with 0 like
+// any other, so nothing is left open (the sound device included).
+class SdlProgramEnd : public ::testing::TestWithParam<int> {};
+
+TEST_P(SdlProgramEnd, TheGameAskedToEndByTheSystemWritesItsSettingsAndEndsWithZero) {
+  ASSERT_TRUE(fs::exists(fs::path(MORVANE_BIN_DIR) / "morvane"));
+  GamePlace game;
   Display* display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr);
   const unsigned before = TopLevelWindows(display);
-  const pid_t child = fork();
+  const pid_t child = game.Start();
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    execl((place / "morvane").c_str(), "morvane", static_cast<char*>(nullptr));
-    std::_Exit(127);
-  }
   const bool opened =
       WaitFor([&] { return TopLevelWindows(display) > before; }, std::chrono::seconds(60));
   EXPECT_TRUE(opened) << "the game opened no window";
   if (opened) std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  kill(child, SIGTERM);
-  int status = 0;
-  const bool ended =
-      WaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, std::chrono::seconds(60));
-  if (!ended) {
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-  }
+  kill(child, GetParam());
+  const int status = EndOf(child, std::chrono::seconds(60));
   XCloseDisplay(display);
-  fs::remove_all(place);
-  ASSERT_TRUE(ended) << "the game did not end when asked to";
+  ASSERT_NE(status, -1) << "the game did not end when asked to";
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(fs::exists(game.place / "state0.dat")) << "the settings were written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SdlProgramEnd, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& info) {
+                           return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
+                         });
+
+// Every name in a folder.
+std::vector<std::string> Listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A second start on the same data folder raises the running copy's window and ends at once
+// with 0, writing nothing.
+TEST(SdlProgramTest, ASecondStartShowsTheRunningCopyAndEndsWritingNothing) {
+  ASSERT_TRUE(fs::exists(fs::path(MORVANE_BIN_DIR) / "morvane"));
+  GamePlace game;
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  const unsigned before = TopLevelWindows(display);
+  const pid_t first = game.Start();
+  ASSERT_GE(first, 0);
+  const bool opened =
+      WaitFor([&] { return TopLevelWindows(display) > before; }, std::chrono::seconds(60));
+  EXPECT_TRUE(opened) << "the game opened no window";
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const unsigned running = TopLevelWindows(display);
+  const std::vector<std::string> files = Listing(game.place);
+  const pid_t second = game.Start();
+  ASSERT_GE(second, 0);
+  const int status = EndOf(second, std::chrono::seconds(30));
+  EXPECT_NE(status, -1) << "the second copy did not end by itself";
+  EXPECT_TRUE(status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(Listing(game.place), files) << "the second copy wrote nothing";
+  EXPECT_EQ(TopLevelWindows(display), running) << "and opened no window";
+  kill(first, SIGTERM);
+  const int firstStatus = EndOf(first, std::chrono::seconds(60));
+  XCloseDisplay(display);
+  EXPECT_TRUE(firstStatus != -1 && WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0);
 }
 
 }  // namespace
