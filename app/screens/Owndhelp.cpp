@@ -5,6 +5,7 @@
 
 #include "app/screens/Paragraphlayout.h"
 #include "app/screens/ScreenParts.h"
+#include "controls/Obutton.h"
 #include "controls/Ocontrol.h"
 #include "graphics/Oclip.h"
 #include "graphics/Otext.h"
@@ -47,7 +48,8 @@ bool OWndHelp::Open() {
   AddVersion();
   if (!AddHeading()) return false;
   screens::AddPrototypeButton(*this, 12, 415, 384, screens::TagClose);
-  screens::AddPrototypeButton(*this, 3, 336, 415, screens::TagSecondary);
+  screens::EnableForCatalogue(
+      screens::AddPrototypeButton(*this, 3, 336, 415, screens::TagSecondary));
   AddText();
   screens::SetTopDragArea(*this);
   return OKillWindowButton::Open();
