@@ -105,6 +105,8 @@ void OCheckbox::HandOver(uint32_t formerState) {
   if (successor == nullptr) successor = this;
   if ((formerState & StateFocus) != 0) Window->SetFocusControl(successor);
   if ((formerState & StateHot) != 0) Window->SetHotControl(successor);
+  // The pointer stands still over the switch: its next look is under it as the last one was.
+  if ((formerState & StateHover) != 0) Window->RefreshHover();
 }
 
 bool OCheckbox::HitTest(int x, int y) {

@@ -28,6 +28,7 @@ void OControl::CopyControlInto(OControl* copy) {
   copy->HoverSound = HoverSound;
   copy->ClickSound = ClickSound;
   copy->Focusable = Focusable;
+  copy->Enabled = Enabled;
 }
 
 void OControl::SetVisible(bool visible) {
@@ -116,7 +117,17 @@ void OControl::OnFocusChanged(OControl* focused) {
   UpdateState();
 }
 
+void OControl::SetEnabled(bool enabled) {
+  if (enabled == Enabled) return;
+  Enabled = enabled;
+  SetTransparency(enabled ? 0 : DisabledTransparency);
+  if (enabled || Window == nullptr) return;
+  if (Window->HotControl == this) Window->SetHotControl(nullptr);
+  if (Window->FocusControl == this) Window->SetFocusControl(nullptr);
+}
+
 void OControl::OnMouseMove(int x, int y) {
+  if (!Enabled) return;
   if (HitTest(x, y)) {
     if ((ControlState & (StateHover | StatePressed)) == 0 && Window != nullptr) {
       Window->SetHotControl(this);
@@ -134,6 +145,7 @@ void OControl::OnMouseMove(int x, int y) {
 }
 
 void OControl::OnKeyDown(int key, int /*x*/, int /*y*/) {
+  if (!Enabled) return;
   if (key == plat::VK_LBUTTON) {
     ControlState |= StatePressed;
     if (Window != nullptr) {
@@ -149,6 +161,7 @@ void OControl::OnKeyDown(int key, int /*x*/, int /*y*/) {
 }
 
 void OControl::OnKeyUp(int key, int /*x*/, int /*y*/) {
+  if (!Enabled) return;
   if (key == plat::VK_LBUTTON) ControlState &= ~StatePressed;
   if (key == plat::VK_RETURN) ControlState &= ~StateKeyDown;
   UpdateState();

@@ -66,12 +66,19 @@ class OControl : public OGroup {
   virtual void OnChar(char ch);
   virtual void Notify(OControl* sender, uint16_t code);
 
+  // A disabled control is drawn dimmed and takes no input: no hover, no press, no key, so it
+  // neither bursts nor clicks; the pointer over it still keeps the window from being dragged.
+  void SetEnabled(bool enabled);
+  bool IsEnabled() const { return Enabled; }
+  static constexpr int DisabledTransparency = 160;
+
   // ---- Fields, in declared order -----------------------------------------------------------
   uint32_t LastState = 0;
   std::optional<std::string> HoverSound;  // wave file played on NotifyHoverIn
   std::optional<std::string> ClickSound;  // wave file played on NotifyClick
   uint32_t ControlState = 0;
   bool Focusable = false;
+  bool Enabled = true;
 
  protected:
   // Copies the clip part, the sounds and the focusable flag into `copy`.

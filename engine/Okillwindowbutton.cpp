@@ -16,11 +16,6 @@
 namespace {
 
 constexpr int LeftButton = 1;
-constexpr double FrontOfScene = -12;
-constexpr double FrontOfEverything = -100;
-constexpr uint32_t DimColour = 0x090909;  // red, green and blue 9
-constexpr int DimTransparency = 150;
-constexpr uint32_t White = 0xFFFFFF;
 
 struct FramePiece {
   int x, y;  // x, y from the far edge when negative: W + x, H + y
@@ -79,31 +74,12 @@ void OKillWindowButton::AddFramePieces() {
   }
 }
 
-void OKillWindowButton::AddDimOverlay() {
-  // The pixels come with the first pause (FillDimOverlay): a whole window of one colour is as
-  // large as the window's own frame buffer, and most windows are never paused.
-  DimOverlay = new OBitmap;
-  DimOverlay->SetSize(LogicalWidth, LogicalHeight, 0);
-  DimOverlay->MoveTo(0, 0, FrontOfEverything);
-  DimOverlay->SetTransparency(DimTransparency);
-  DimOverlay->SetVisible(false);
-  DimOverlay->KeyColour = White;
-  DimOverlay->KeyTolerance = 0;
-  AddObject(DimOverlay);
-}
-
-void OKillWindowButton::FillDimOverlay() {
-  if (!OGraph::IsLive(DimOverlay) || DimOverlay->HasPixels()) return;
-  DimOverlay->CreateBlank(LogicalWidth, LogicalHeight, 24, DimColour);
-  DimOverlay->KeyColour = White;
-  DimOverlay->KeyTolerance = 0;
-}
-
 bool OKillWindowButton::DestroyScene() {
   PauseLine.reset();
   ContinueLine.reset();
   const bool result = OWindow::DestroyScene();
   DimOverlay = nullptr;
+  PausePlate = nullptr;
   return result;
 }
 
@@ -128,25 +104,13 @@ void OKillWindowButton::Tick(uint32_t now) {
   if (!IsLiveWindow(MainWindow) && TickDue(now)) {
     LiveShardCount = 0;
   }
-  if (PauseMode != PauseShown) ShowPauseChange();
+  // A dialog over the window covers it: the lines would peek out beside the dialog.
+  const bool linesWanted = PauseMode && !Disabled;
+  if (PauseMode != PauseShown || linesWanted != PauseLinesShown) ShowPauseChange();
   if (PauseMode) return;
   RunDelayedCommand(now);
   if (IsLiveWindow(MainWindow)) MainWindow->Tick(now);
   OWindow::Tick(now);
-}
-
-void OKillWindowButton::ShowPauseChange() {
-  if (PauseMode) {
-    if (PauseLine) PauseLine->SetLine(this, 440, 230, "PAUSE", FrontOfScene);
-    if (ContinueLine) ContinueLine->SetLine(this, 350, 300, "P - CONTINUE", FrontOfScene);
-  } else {
-    if (PauseLine) PauseLine->ClearLine();
-    if (ContinueLine) ContinueLine->ClearLine();
-  }
-  if (PauseMode) FillDimOverlay();
-  if (OGraph::IsLive(DimOverlay)) DimOverlay->SetVisible(PauseMode);
-  Redraw();
-  PauseShown = PauseMode;
 }
 
 void OKillWindowButton::RunDelayedCommand(uint32_t now) {
@@ -233,7 +197,7 @@ void OKillWindowButton::Zoom(bool enlarge) {
   const ZoomStep step = ComputeZoom(outer.Width(), outer.Height(), enlarge, GameCode);
   ResizeClient(step.width, step.height);
   const int corner = step.width / 26;
-  plat::SetWindowRoundRegion(Handle, {step.regionLeft, 0, step.width, step.height}, corner, corner);
+  SetRoundRegion({step.regionLeft, 0, step.width, step.height}, corner);
   CentreOnScreen(step.centreShift);
   Redraw();
 }

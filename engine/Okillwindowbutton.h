@@ -54,6 +54,9 @@ class OKillWindowButton : public OWindow {
   virtual void Restart();
   // Every screen's reaction to a clicked control.
   virtual void OnCommand(OControl* sender, uint16_t code) = 0;
+  // Where the pause lines stand, in logical pixels: what the player sees of the window. The
+  // game window puts them over its board.
+  virtual plat::Rect PauseArea();
 
   // The zoom step from an outer size of width x height for a game code.
   static ZoomStep ComputeZoom(int width, int height, bool enlarge, int gameCode);
@@ -70,6 +73,9 @@ class OKillWindowButton : public OWindow {
   int16_t CommandCode = 0;
   bool HasFrame = true;
   OBitmap* DimOverlay = nullptr;
+  // The dark plate behind the pause lines, so that they read over a full board.
+  OBitmap* PausePlate = nullptr;
+  bool PauseLinesShown = false;
   bool PauseMode = false;
   bool IgnoreCommands = false;
   // The game window's state, declared here so that screens reach it through MainWindow.
@@ -86,6 +92,10 @@ class OKillWindowButton : public OWindow {
   void AddDimOverlay();
   void FillDimOverlay();
   void ShowPauseChange();
+  void ShowPauseLines(bool shown);
+  void ShowPausePlate(const plat::Rect& where);
+  // Letters and digits still dropping when the pause comes would hang in the air until it ends.
+  void LandDroppingSprites();
   void RunDelayedCommand(uint32_t now);
   void BurstButton(OControl* button);
   // Steps through 512 x 384, 640 x 480 and 800 x 600.

@@ -38,7 +38,7 @@ OWindow::OWindow(OWindow* owner) {
   }
   AllWindows.push_back(this);
   PlaceCentred();
-  plat::ShowWindow(Handle, plat::Show::Normal);
+  // Shown by Open, with its first frame on it.
   PollKeys();
 }
 
@@ -98,20 +98,12 @@ bool OWindow::CreateBuffers() {
   return DrawingOpen;
 }
 
-void OWindow::PlaceCentred() {
-  if (LogicalWidth == 0 || LogicalHeight == 0) return;
-  plat::Rect around{0, 0, plat::GetScreenSize().cx, plat::GetScreenSize().cy};
-  if (Owner != nullptr) around = plat::GetWindowRect(Owner->Handle);
-  MoveWindowTo(around.left + (around.Width() - LogicalWidth) / 2,
-               around.top + (around.Height() - LogicalHeight) / 2);
-}
-
 bool OWindow::Open() {
   std::lock_guard lock(EngineLock);
   Paused = false;
   if (FrameRate <= 0) FrameRate = 1;
   if (FrameThreadRunning()) ActiveWindows.insert(this);
-  Redraw(false);
+  ShowWithFirstFrame();
   return true;
 }
 

@@ -74,6 +74,11 @@ class OWindow {
   void PollKeys();
   // Mouse position in logical coordinates, truncated.
   plat::Point CursorPosition() const;
+  // Only the rounded rectangle `region` (client pixels, corners of corner x corner) is shown and
+  // takes input. Set it before Open, so that the window is never shown without it.
+  void SetRoundRegion(plat::Rect region, int corner);
+  // What the player sees of the window, in logical pixels: its region, else all of it.
+  plat::Rect VisibleArea() const;
   // Enables or disables `window` for input; enabling also makes it the active window.
   static void Activate(OWindow* window, bool disable);
   // The only way a window object is deleted; `this` is gone afterwards.
@@ -119,6 +124,9 @@ class OWindow {
   void SetHotControl(OControl* control);
   void SetFocusControl(OControl* control);
   void FocusNextControl();
+  // Routes the pointer's present position as a move: a control that took the place of another
+  // under a still pointer (a switch's next look) shows its hover at once.
+  void RefreshHover();
 
   // ---- Fields, in declared order ---------------------------------------------------------
   uint32_t LastTick = 0;
@@ -149,6 +157,9 @@ class OWindow {
   bool QuitOnClose = false;
   // While OnKeyDown runs: the key is held and this is the keyboard's auto-repeat, not a press.
   bool KeyRepeat = false;
+  bool HasRegion = false;
+  plat::Rect Region;  // client pixels
+  bool Shown = false;
 
   // Frame buffer resources.
   plat::FrameBuffer FrameBuffer;       // logical size
@@ -181,7 +192,11 @@ class OWindow {
   // Construction steps.
   bool CreateSystemWindow();
   bool CreateBuffers();
+  // Centred on the visible part of the owner, or on the screen.
   void PlaceCentred();
+  // The first full frame is composed and presented before the window is shown, so that it
+  // never appears blank or half drawn.
+  void ShowWithFirstFrame();
   // Close steps.
   void ReleaseResources();
   // Pacing steps: passes the gate and takes the tick (LastTick, TickCarry), or refuses it.
@@ -211,6 +226,8 @@ class OWindow {
                             plat::WPARAM wparam);
   void KeepAspect(plat::WPARAM edge, plat::Rect& proposed) const;
   bool ClipboardChord(int key);
+  // Hover follows the pointer: the move goes to the capturing control, then to the one under it.
+  void TrackPointer(int32_t x, int32_t y);
   plat::LRESULT OnDestroyMessage(plat::HWND hwnd, plat::UINT message, plat::WPARAM wparam,
                                  plat::LPARAM lparam);
   // Drops the change records of `object` and marks their areas dirty.

@@ -203,9 +203,23 @@ void OWindow::OnCaptureLost() {
 }
 
 void OWindow::OnMouseMove(int32_t x, int32_t y) {
+  TrackPointer(x, y);
+}
+
+void OWindow::RefreshHover() {
+  if (Handle == nullptr) return;
+  const Point p = CursorPosition();
+  TrackPointer(p.x, p.y);
+}
+
+// The capturing control hears every move. When the move takes the pointer off it without a held
+// button it lets the capture go, and the control now under the pointer takes it in the same move:
+// a pointer that jumps from one control onto another (a touchpad, a tablet, a remote desktop, a
+// fast flick) is over the new one at once.
+void OWindow::TrackPointer(int32_t x, int32_t y) {
   if (HotControl != nullptr) {
     HotControl->OnMouseMove(RelativeX(HotControl, x), RelativeY(HotControl, y));
-    return;
+    if (HotControl != nullptr) return;
   }
   for (size_t i = 0; i < Controls.size() && HotControl == nullptr; ++i) {
     OControl* control = Controls[i];
@@ -236,6 +250,8 @@ bool OWindow::ClipboardChord(int key) {
 void OWindow::OnKeyDown(int key, int32_t x, int32_t y) {
   if (ClipboardChord(key)) return;
   if (IsMouseButton(key)) {
+    // Whatever motion came before (none, or one jump), the press is where the pointer is now.
+    TrackPointer(x, y);
     if (HotControl != nullptr) {
       HotControl->OnKeyDown(key, RelativeX(HotControl, x), RelativeY(HotControl, y));
     }
@@ -248,6 +264,11 @@ void OWindow::OnKeyDown(int key, int32_t x, int32_t y) {
 
 void OWindow::OnKeyUp(int key, int32_t x, int32_t y) {
   if (IsMouseButton(key)) {
+    // A release goes to the capturing control alone; it first learns whether the pointer is
+    // still over it, so that a release after a jump off it does not click.
+    if (HotControl != nullptr) {
+      HotControl->OnMouseMove(RelativeX(HotControl, x), RelativeY(HotControl, y));
+    }
     if (HotControl != nullptr) {
       HotControl->OnKeyUp(key, RelativeX(HotControl, x), RelativeY(HotControl, y));
     }

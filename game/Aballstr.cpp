@@ -62,6 +62,14 @@ void ABallStr::Fall(uint32_t time) {
   FrameRate = 0;
 }
 
+void ABallStr::Land() {
+  if (bounceState == Resting) return;
+  PlaceAtY(floorY);
+  SetVelocity(0, 0, 0);
+  bounceState = Resting;
+  FrameRate = 0;
+}
+
 void ABallStr::PlaceAtY(double y) {
   MoveTo(Offset.X, Offset.Y + (y - Position.Y), Offset.Z);
 }

@@ -26,6 +26,8 @@ class ABallStr : public OClip {
  public:
   ABallStr* Clone() override;
   void Tick(uint32_t time) override;
+  // Ends a wait, fall or bounce at once: the sprite stands on its floor, at rest.
+  void Land();
 
   // ---- Fields, in declared order ---------------------------------------------------------
   bool playSoundOnce = true;

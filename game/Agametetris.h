@@ -101,6 +101,8 @@ class AGameTetris : public AGameWindow {
   void Restart() override;
   // Runs on the frame thread: sets flags, stores a deferred action, posts the wake-up.
   void OnCommand(OControl* sender, uint16_t code) override;
+  // The pause lines stand over the board.
+  plat::Rect PauseArea() override;
 
   // ---- Slots added by AGameTetris, in slot order -----------------------------------------
   virtual void CollectGroup(int column, int row, int colour);

@@ -46,6 +46,10 @@ int AGameTetris::BoardLeft() {
 int AGameTetris::BoardRight() {
   return kRight;
 }
+plat::Rect AGameTetris::PauseArea() {
+  return {BoardLeft(), BoardTop(), BoardRight(), BoardTop() + CellSize * Rows};
+}
+
 int AGameTetris::NeighbourIndex(int, int) {
   return NoCell;
 }

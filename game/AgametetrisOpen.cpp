@@ -46,7 +46,7 @@ void AGameTetris::SetCreationParameters() {
 bool AGameTetris::BeginGame(int type) {
   std::lock_guard lock(EngineLock);
   const int left = type == Triad ? TriadRegionLeft : RegionLeft;
-  plat::SetWindowRoundRegion(Handle, {left, 0, Width, Height}, Corner, Corner);
+  SetRoundRegion({left, 0, Width, Height}, Corner);
   SetTitle("Morvane");
   QuitOnClose = false;
   CentreOnScreen(RegionLeft);

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "app/AppSettings.h"
 #include "app/Templates.h"
 #include "controls/Astringb.h"
 #include "controls/Obutton.h"
@@ -117,6 +118,11 @@ void AGameWindow::AddMakerButtons() {
   plate->Tag = 0;
   makerButtons[1] = plate;
   AddObject(plate);
+  // Without an address the web buttons lead nowhere: they are drawn disabled.
+  const bool page = !settings::MakerPages().catalogue.empty();
+  for (OButton* button : {buttons[WebButton], emblem, plate}) {
+    if (OGraph::IsLive(button)) button->SetEnabled(page);
+  }
 }
 
 void AGameWindow::AddScoreDigits() {

@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "app/screens/ScreenParts.h"
+#include "controls/Obutton.h"
 #include "controls/Ocontrol.h"
 #include "engine/EngineGlobals.h"
 
@@ -18,7 +19,8 @@ OWndExit::OWndExit(OKillWindowButton* owner, std::string firstText, std::string 
 bool OWndExit::Open() {
   Lines.Show(*this, firstText_, secondText_);
   screens::AddPrototypeButton(*this, 8, 30, 196, screens::TagYes);
-  screens::AddPrototypeButton(*this, 3, 125, 196, screens::TagSecondary);
+  screens::EnableForCatalogue(
+      screens::AddPrototypeButton(*this, 3, 125, 196, screens::TagSecondary));
   screens::AddPrototypeButton(*this, 9, 214, 196, screens::TagNo);
   screens::SetTopDragArea(*this);
   // The request is being answered now: a key pressed behind this question, or the wake-up

@@ -6,6 +6,7 @@
 #include "app/Version.h"
 #include "app/screens/Paragraphlayout.h"
 #include "app/screens/ScreenParts.h"
+#include "controls/Obutton.h"
 #include "controls/Ocontrol.h"
 #include "graphics/Oclip.h"
 #include "graphics/Otext.h"
@@ -48,7 +49,8 @@ bool OWndHelp::Open() {
   AddVersion();
   if (!AddHeading()) return false;
   screens::AddPrototypeButton(*this, 12, 415, 384, screens::TagClose);
-  screens::AddPrototypeButton(*this, 3, 336, 415, screens::TagSecondary);
+  screens::EnableForCatalogue(
+      screens::AddPrototypeButton(*this, 3, 336, 415, screens::TagSecondary));
   AddText();
   screens::SetTopDragArea(*this);
   return OKillWindowButton::Open();

@@ -23,6 +23,7 @@ bool OWndIntro::Open() {
   if (Picture == nullptr || Note == nullptr) return false;
   Note->FrameRate = NoteFrameRate;
   Note->SetTransparency(NoteStartTransparency);
+  screens::SetTopDragArea(*this);
   return OWindow::Open();
 }
 

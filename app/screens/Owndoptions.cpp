@@ -21,6 +21,12 @@ constexpr int32_t SkillBoxStep = 40;
 // The slots sit two pixels up and left of their balls.
 constexpr int32_t SlotInset = 2;
 constexpr int32_t SpeedBarHeight = 25;
+// The bar's balls are a 16-pixel frame of the first ball; the marker is a 20-pixel ball of
+// another colour, so that the speed reads at a glance. Both fit the 22-pixel sockets.
+constexpr int BarBall = 0;
+constexpr int BarBallFrame = 4;
+constexpr int MarkerBall = 1;
+constexpr int MarkerFrame = 5;
 
 bool InRange(int32_t v, int32_t low, int32_t high) {
   return low < v && v < high;
@@ -81,20 +87,19 @@ void OWndOptions::AddSwitches() {
 void OWndOptions::AddSpeedBar() {
   for (int i = 0; i < Speeds; ++i) {
     screens::AddCommonClip(*this, 4, SpeedX - SlotInset + SpeedCell * i, SpeedY - SlotInset, 1);
-    SpeedBalls[i] = AddSpeedBall(i);
+    SpeedBalls[i] = AddSpeedBall(i, BarBall, BarBallFrame);
   }
-  SpeedMarker = AddSpeedBall(speedAtOpen_);
+  SpeedMarker = AddSpeedBall(speedAtOpen_, MarkerBall, MarkerFrame);
 }
 
-ATetrisBall* OWndOptions::AddSpeedBall(int i) {
-  ATetrisBall* model = BallPrototypes[0];
+ATetrisBall* OWndOptions::AddSpeedBall(int i, int prototype, int frame) {
+  ATetrisBall* model = BallPrototypes[static_cast<size_t>(prototype)];
   if (!OGraph::IsLive(model)) return nullptr;
   ATetrisBall* ball = model->Clone();
   if (ball == nullptr) return nullptr;
   ball->FrameRate = 0;
   ball->SetVelocity(0, 0, 0);
-  // The bar's lights are the speck a ball grows from (its first frame), each in a socket.
-  ball->SetFrame(0, true);
+  ball->SetFrame(frame, true);
   ball->MoveTo(SpeedX + SpeedCell * i, SpeedY, 0);
   AddObject(ball);
   return ball;

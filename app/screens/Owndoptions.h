@@ -55,7 +55,8 @@ class OWndOptions : public OKillWindowButton {
   OCheckbox* AddSwitch(int offPrototype, int onPrototype, double x, double y, bool on);
   void AddSwitches();
   void AddSpeedBar();
-  ATetrisBall* AddSpeedBall(int i);
+  // A still ball of `prototype` (BallPrototypes) showing `frame`, in the socket of speed i.
+  ATetrisBall* AddSpeedBall(int i, int prototype, int frame);
   int SkillLevel() const;
   void Confirm();
   void Restore();

@@ -20,7 +20,6 @@ namespace {
 constexpr int32_t FirstRowY = 112;
 constexpr int32_t RowStep = 31;
 constexpr int32_t TextInRow = 3;
-constexpr int32_t NameX = 22;
 constexpr int32_t ScoreX = 210;
 constexpr double TextDepth = -2;
 constexpr int32_t TextHeight = 25;
@@ -38,6 +37,7 @@ bool OWndScores::Open() {
   AddRows();
   screens::AddPrototypeButton(*this, 12, 125, 432, screens::TagClose);
   SubmitButton = screens::AddPrototypeButton(*this, 13, 24, 435, screens::TagSecondary);
+  screens::EnableForPage(SubmitButton, settings::MakerPages().score);
   ClearButton = screens::AddPrototypeButton(*this, 11, 233, 435, TagClear);
   Table.LoadTable(TableFilePath());
   const bool filled = FillRows();

@@ -23,6 +23,8 @@ class OWndScores : public OKillWindowButton {
   static constexpr int Rows = 10;
   // Names are listed cut to this many characters; scores end at ScoreRight.
   static constexpr std::size_t ListedNameLength = 13;
+  // Names start at NameX; scores end as far inside the row's right edge.
+  static constexpr int32_t NameX = 22;
   static constexpr int32_t ScoreRight = 318;
   static constexpr int32_t TagClear = 12;
 

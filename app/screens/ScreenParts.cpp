@@ -5,6 +5,7 @@
 #include "app/AppSettings.h"
 #include "app/Templates.h"
 #include "controls/Obutton.h"
+#include "controls/Ocontrol.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Okillwindowbutton.h"
 #include "graphics/Oclip.h"
@@ -22,7 +23,7 @@ void RoundCorners(OWindow& window) {
   if (window.Handle == nullptr) return;
   const int width = static_cast<int>(window.LogicalWidth);
   const int height = static_cast<int>(window.LogicalHeight);
-  plat::SetWindowRoundRegion(window.Handle, {0, 0, width, height}, CornerSize, CornerSize);
+  window.SetRoundRegion({0, 0, width, height}, CornerSize);
 }
 
 void SetTopDragArea(OWindow& window) {
@@ -62,6 +63,14 @@ void PostClose(OWindow& window) {
 
 void PostWakeUp(OWindow& window) {
   if (window.Handle != nullptr) plat::PostMessage(window.Handle, plat::WM_KEYDOWN, 0, 0);
+}
+
+void EnableForPage(OControl* button, const std::string& page) {
+  if (OGraph::IsLive(button)) button->SetEnabled(!page.empty());
+}
+
+void EnableForCatalogue(OControl* button) {
+  EnableForPage(button, settings::MakerPages().catalogue);
 }
 
 void OpenCataloguePage() {

@@ -4,9 +4,11 @@
 // common clips, and the two ways a screen ends (lifting its owner's pause, closing itself).
 
 #include <cstdint>
+#include <string>
 
 class OButton;
 class OClip;
+class OControl;
 class OKillWindowButton;
 class OWindow;
 
@@ -49,5 +51,10 @@ void PostWakeUp(OWindow& window);
 // Opens the maker's catalogue page in the browser (the shell's "open", shown maximised); nothing
 // when the build set no address. The only place the screens take its address from the settings.
 void OpenCataloguePage();
+// A button that leads to a web page is drawn disabled when the build set no address for it, so
+// that the player sees at once that it leads nowhere.
+void EnableForPage(OControl* button, const std::string& page);
+// The same for the catalogue page.
+void EnableForCatalogue(OControl* button);
 
 }  // namespace screens

@@ -87,6 +87,9 @@ void MoveWindow(HWND window, int x, int y);
 // Resizes so that the client area is w x h; the position is unchanged. Sends WM_SIZE.
 void ResizeClient(HWND window, int w, int h);
 enum class Show { Normal, Minimized, Restore, Hide };
+// The first show of a window puts on it, as it appears, the picture presented to it while it was
+// hidden (the engine presents a whole frame before it shows a window), inside the region set
+// before: never a blank, black or unshaped window, not even for a moment.
 void ShowWindow(HWND window, Show how);
 bool IsMinimized(HWND window);
 // A disabled window receives no input messages.

@@ -128,6 +128,24 @@ TEST_F(Intro, AnyKeyOrClickClosesItAtOnce) {
   }
 }
 
+TEST_F(Intro, ItsTopEightyPixelsDragItInsteadOfClosingIt) {
+  WatchedIntro* intro = OpenIntro();
+  Run(100);
+  const plat::Rect before = plat::GetWindowRect(intro->Handle);
+  headless::MouseDown(intro->Handle, 1, 100, 40);
+  headless::MouseMove(intro->Handle, 130, 60);
+  headless::MouseUp(intro->Handle, 1, 130, 60);
+  headless::DrainMessages();
+  ASSERT_TRUE(IsLiveWindow(intro));
+  const plat::Rect after = plat::GetWindowRect(intro->Handle);
+  EXPECT_EQ(after.left - before.left, 30);
+  EXPECT_EQ(after.top - before.top, 20);
+  // Below the drag area a click still closes it.
+  headless::Click(intro->Handle, 100, 80);
+  headless::DrainMessages();
+  EXPECT_FALSE(IsLiveWindow(intro));
+}
+
 TEST_F(Intro, MissingClipFailsOpenInsteadOfThrowing) {
   const fs::path folder =
       fs::temp_directory_path() / ("morvane-intro-" + std::to_string(::getpid()));

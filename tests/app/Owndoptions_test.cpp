@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 
 #include "ScreenFixture.h"
 #include "ScreenPicture.h"
@@ -69,6 +70,48 @@ TEST_F(OptionsWindow, SwitchesShowTheOptionsAndTheBoxTheLevel) {
   EXPECT_EQ(options->SpeedMarker->Position.X, 175);
   EXPECT_EQ(options->SpeedMarker->Position.Y, 225);
   EXPECT_TRUE(options->SpeedMarker->Visible);
+}
+
+// The colour of the window's frame buffer at (x, y), 0x00RRGGBB.
+uint32_t PixelAt(const OWindow* window, int x, int y) {
+  const uint8_t* p = window->FrameBuffer.Pixel(x, y);
+  return uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+}
+
+int ColourDistance(uint32_t a, uint32_t b) {
+  int d = 0;
+  for (int shift : {0, 8, 16}) d += std::abs(int(a >> shift & 255) - int(b >> shift & 255));
+  return d;
+}
+
+TEST_F(OptionsWindow, TheSpeedBarShowsRealBallsAndADistinctMarker) {
+  StandInGame* game = OpenGame();
+  speed = 3;
+  OWndOptions* options = OpenOver(game);
+  Run(100);
+  options->Redraw(true);
+  for (const ATetrisBall* ball : options->SpeedBalls) {
+    ASSERT_NE(ball->CurrentChild(), nullptr);
+    EXPECT_GE(ball->CurrentChild()->Size.W, 12);
+    EXPECT_GE(ball->CurrentChild()->Size.H, 12);
+  }
+  ASSERT_NE(options->SpeedMarker->CurrentChild(), nullptr);
+  EXPECT_GE(options->SpeedMarker->CurrentChild()->Size.W, 12);
+  // The middle of each socket (25 pixels apart from x 116, at y 241): three bar balls alike, the
+  // marker in another colour, the last socket empty.
+  uint32_t middle[5];
+  for (int i = 0; i < 5; ++i) middle[i] = PixelAt(options, 116 + 25 * i, 241);
+  EXPECT_LT(ColourDistance(middle[0], middle[1]), 30);
+  EXPECT_LT(ColourDistance(middle[0], middle[2]), 30);
+  EXPECT_GT(ColourDistance(middle[3], middle[0]), 120) << "the marker stands out from the bar";
+  EXPECT_GT(ColourDistance(middle[4], middle[0]), 120) << "an empty socket is not a ball";
+  EXPECT_GT(ColourDistance(middle[4], middle[3]), 120);
+  // A bar ball covers at least 12 pixels of its row: what differs from the empty socket there.
+  int covered = 0;
+  for (int x = 100; x < 132; ++x) {
+    covered += ColourDistance(PixelAt(options, x, 241), PixelAt(options, x + 100, 241)) > 60;
+  }
+  EXPECT_GE(covered, 12);
 }
 
 struct GameCodeCase {

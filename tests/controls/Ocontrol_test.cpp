@@ -30,8 +30,13 @@ class Controls : public ::testing::Test {
     window->Open();
   }
   void TearDown() override { testsupport::CloseAllWindows(); }
-  // Events as the window routes them, in logical window coordinates.
-  void Move(int x, int y) { window->OnMouseMove(x, y); }
+  // Events as the window routes them, in logical window coordinates. A button or key comes
+  // where the pointer last moved to, as the system reports it.
+  void Move(int x, int y) {
+    lastX = x;
+    lastY = y;
+    window->OnMouseMove(x, y);
+  }
   void Press(int key) { window->OnKeyDown(key, lastX, lastY); }
   void Release(int key) { window->OnKeyUp(key, lastX, lastY); }
   std::vector<uint16_t> Take() { return std::exchange(window->Codes, {}); }

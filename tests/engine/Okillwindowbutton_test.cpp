@@ -296,6 +296,23 @@ TEST_F(Dialog, BurstsKeepWorkingInADialogWithoutAGameWindow) {
   EXPECT_EQ(d->Commands.size(), 4u);
 }
 
+TEST_F(Dialog, APausedWindowShowsItsLinesOnlyWhileNoDialogCoversIt) {
+  TestDialog* owner = OpenDialog(800, 600);
+  owner->PauseMode = true;
+  headless::Advance(40);
+  ASSERT_EQ(owner->PauseLine->letters.size(), 5u);
+  TestDialog* d = OpenDialog(300, 200, owner);
+  headless::Advance(40);
+  EXPECT_TRUE(owner->PauseLine->letters.empty()) << "the tail would peek out beside the dialog";
+  EXPECT_TRUE(owner->ContinueLine->letters.empty());
+  EXPECT_FALSE(owner->PausePlate->Visible);
+  EXPECT_TRUE(owner->DimOverlay->Visible) << "the game behind stays dimmed";
+  d->Close();
+  headless::Advance(40);
+  EXPECT_EQ(owner->PauseLine->letters.size(), 5u);
+  EXPECT_TRUE(owner->PausePlate->Visible);
+}
+
 TEST_F(Dialog, PauseModeDimsShowsTheNoticeIgnoresClicksAndStopsTheOwner) {
   TestDialog* owner = OpenDialog(800, 600);
   TestDialog* d = OpenDialog(800, 600, owner);
@@ -308,14 +325,19 @@ TEST_F(Dialog, PauseModeDimsShowsTheNoticeIgnoresClicksAndStopsTheOwner) {
   ASSERT_NE(d->PauseLine, nullptr);
   EXPECT_EQ(d->PauseLine->text, "PAUSE");
   EXPECT_EQ(d->PauseLine->letters.size(), 5u);
-  EXPECT_EQ(d->PauseLine->letters[0]->Position.X, 440);
-  EXPECT_EQ(d->PauseLine->letters[0]->Position.Y, 230);
-  EXPECT_EQ(d->PauseLine->letters[0]->Position.Z, -12);
+  // Centred across the window (five and twelve cells of 25 pixels), the second line 50 below
+  // the first, both in front of the dimming and of the plate behind them.
+  EXPECT_EQ(d->PauseLine->letters[0]->Position.X, (800 - 125) / 2);
+  EXPECT_EQ(d->ContinueLine->letters[0]->Position.Y, d->PauseLine->letters[0]->Position.Y + 50);
+  EXPECT_NEAR(d->PauseLine->letters[0]->Position.Y + 25, 300, 13);
+  EXPECT_EQ(d->PauseLine->letters[0]->Position.Z, -102);
   EXPECT_EQ(d->ContinueLine->text, "P - CONTINUE");
   EXPECT_EQ(d->ContinueLine->letters.size(), 10u);
-  EXPECT_EQ(d->ContinueLine->letters[0]->Position.X, 350);
-  EXPECT_EQ(d->ContinueLine->letters[0]->Position.Y, 300);
-  EXPECT_EQ(d->ContinueLine->letters[0]->Position.Z, -12);
+  EXPECT_EQ(d->ContinueLine->letters[0]->Position.X, (800 - 300) / 2);
+  EXPECT_EQ(d->ContinueLine->letters[0]->Position.Z, -102);
+  ASSERT_TRUE(OGraph::IsLive(d->PausePlate));
+  EXPECT_TRUE(d->PausePlate->Visible);
+  EXPECT_EQ(d->PausePlate->Position.Z, -101);
   EXPECT_TRUE(d->DimOverlay->Visible);
   EXPECT_EQ(d->DimOverlay->GetPixel(0, 0), 0x090909u) << "red, green and blue 9";
   EXPECT_EQ(d->DimOverlay->GetPixel(799, 599), 0x090909u);

@@ -223,6 +223,44 @@ TEST_F(WindowLifecycle, ConstructionCentresOnTheScreenOrOnTheOwner) {
   EXPECT_EQ(inner.top, outer.top + 25);
 }
 
+TEST_F(WindowLifecycle, ADialogIsCentredOnTheVisiblePartOfItsOwner) {
+  NextWidth = 800;
+  NextHeight = 600;
+  OWindow* main = OpenWindow();
+  // Only x 240 to 800 of the owner is seen.
+  main->SetRoundRegion({240, 0, 800, 600}, 30);
+  NextWidth = 336;
+  NextHeight = 530;
+  OWindow* dialog = OpenWindow(main);
+  const plat::Rect outer = plat::GetWindowRect(main->Handle);
+  const plat::Rect inner = plat::GetWindowRect(dialog->Handle);
+  EXPECT_EQ(inner.left, outer.left + 240 + (560 - 336) / 2);
+  EXPECT_EQ(inner.top, outer.top + (600 - 530) / 2);
+  EXPECT_EQ(main->VisibleArea(), (plat::Rect{240, 0, 800, 600}));
+  EXPECT_EQ(dialog->VisibleArea(), (plat::Rect{0, 0, 336, 530}));
+}
+
+TEST_F(WindowLifecycle, AWindowIsShownOnlyWithItsWholeFirstFrameAndItsRegion) {
+  NextBackground = 0x00FFCCCC;
+  auto* window = new OWindow();
+  ASSERT_FALSE(window->Failed);
+  window->SetRoundRegion({0, 0, 200, 100}, 30);
+  window->AddObject(new TestBox(10, 10, 20, 20, 0x0000FF));
+  headless::FirstShowRecord shown;
+  EXPECT_FALSE(headless::FirstShowOf(window->Handle, shown)) << "shown before it was opened";
+  window->Open();
+  ASSERT_TRUE(headless::FirstShowOf(window->Handle, shown));
+  EXPECT_TRUE(shown.regionSet);
+  EXPECT_EQ(shown.unpresentedPixels, 0);
+  // The screen shows the background where no object stands, not the buffer's first black.
+  const plat::FrameBuffer* screen = headless::ScreenOf(window->Handle);
+  ASSERT_NE(screen, nullptr);
+  const uint8_t* corner = screen->Pixel(100, 80);
+  EXPECT_EQ(corner[0], 0xFF);
+  EXPECT_EQ(corner[1], 0xCC);
+  EXPECT_EQ(corner[2], 0xCC);
+}
+
 TEST_F(WindowLifecycle, EveryWindowCarriesTheProgramsIcon) {
   // The test program lies in the build's bin/, beside the icons the build draws.
   const std::vector<plat::common::IconImage> icons =

@@ -6,14 +6,18 @@
 #include "app/screens/Owndrest.h"
 #include "app/screens/Owndresult.h"
 #include "app/screens/Owndscores.h"
+#include "controls/Astringb.h"
 #include "controls/Obutton.h"
 #include "controls/Ocheckbox.h"
 #include "controls/Ocontrol.h"
 #include "controls/Oedit.h"
 #include "data/Top10.h"
 #include "engine/platform/VirtualKeys.h"
+#include "game/Aballstr.h"
+#include "graphics/Obitmap.h"
 #include "graphics/Otext.h"
 #include "support/Clicks.h"
+#include "support/GoldenImage.h"
 
 namespace {
 
@@ -312,6 +316,133 @@ TEST_F(RealScreens, AResultIsFiledUnderTheLevelTheGameWasPlayedAt) {
   const std::string table = (dataFolder / "table.dat").string();
   EXPECT_EQ(TenBest(table, 41), std::vector<ScoreEntry>{(ScoreEntry{offered, 345})});
   EXPECT_TRUE(TenBest(table, 43).empty());
+}
+
+using PauseLook = GameWindowTest;
+
+// Whether (x, y) lies inside a rounded-rectangle region (pixel centres against the corner
+// ellipses).
+bool InRoundRect(const headless::RegionRecord& region, int x, int y) {
+  const plat::Rect& r = region.rect;
+  if (x < r.left || y < r.top || x >= r.right || y >= r.bottom) return false;
+  const double rx = region.cw / 2.0, ry = region.ch / 2.0;
+  const double cx = x + 0.5 < r.left + rx    ? r.left + rx
+                    : x + 0.5 > r.right - rx ? r.right - rx
+                                             : x + 0.5;
+  const double cy = y + 0.5 < r.top + ry      ? r.top + ry
+                    : y + 0.5 > r.bottom - ry ? r.bottom - ry
+                                              : y + 0.5;
+  const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
+  return dx * dx + dy * dy <= 1.0;
+}
+
+// The window's frame buffer with `dialog` drawn over it where the dialog stands on the screen,
+// inside the dialog's region: what the player sees of the two.
+plat::FrameBuffer Composite(OWindow* game, OWindow* dialog) {
+  plat::FrameBuffer picture = game->FrameBuffer;
+  const plat::Rect g = plat::GetWindowRect(game->Handle);
+  const plat::Rect d = plat::GetWindowRect(dialog->Handle);
+  headless::RegionRecord region;
+  const bool shaped = headless::RegionOf(dialog->Handle, region);
+  for (int y = 0; y < dialog->FrameBuffer.height; ++y) {
+    for (int x = 0; x < dialog->FrameBuffer.width; ++x) {
+      const int px = d.left - g.left + x, py = d.top - g.top + y;
+      if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
+      if (shaped && !InRoundRect(region, x, y)) continue;
+      std::copy_n(dialog->FrameBuffer.Pixel(x, y), 3, picture.Pixel(px, py));
+    }
+  }
+  return picture;
+}
+
+// The letters of a ball-letter line: their left, top, right and bottom.
+plat::Rect Bounds(const BallLetterLine& line) {
+  plat::Rect r{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+  for (const ABallStr* letter : line.letters) {
+    r.left = std::min(r.left, static_cast<int>(letter->Position.X));
+    r.top = std::min(r.top, static_cast<int>(letter->Position.Y));
+    r.right = std::max(r.right, static_cast<int>(letter->Position.X + letter->Size.W));
+    r.bottom = std::max(r.bottom, static_cast<int>(letter->Position.Y + letter->Size.H));
+  }
+  return r;
+}
+
+TEST_F(PauseLook, PauseStandsCentredOverAFullBoardOnAPlate) {
+  EffectsOn = false;
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  std::vector<std::pair<int, int>> full;
+  for (int cell = 0; cell < AGameTetris::CellCount; ++cell) full.push_back({cell, cell % 5});
+  DrawBoard(full);
+  game->PauseMode = true;
+  Tick();
+  ASSERT_EQ(game->PauseLine->text, "PAUSE");
+  ASSERT_EQ(game->ContinueLine->text, "P - CONTINUE");
+  const int boardLeft = game->BoardLeft(), boardRight = game->BoardRight();
+  for (const BallLetterLine* line : {static_cast<BallLetterLine*>(game->PauseLine.get()),
+                                     static_cast<BallLetterLine*>(game->ContinueLine.get())}) {
+    const plat::Rect r = Bounds(*line);
+    EXPECT_GE(r.left, boardLeft) << line->text;
+    EXPECT_LE(r.right, boardRight) << line->text;
+    // Centred: the cells of 25 pixels, the last letter's ball a little narrower than its cell.
+    const int cells = 25 * static_cast<int>(line->text.size());
+    EXPECT_NEAR(r.left + cells / 2.0, (boardLeft + boardRight) / 2.0, 1.0) << line->text;
+  }
+  ASSERT_TRUE(OGraph::IsLive(game->PausePlate));
+  EXPECT_TRUE(game->PausePlate->Visible);
+  EXPECT_LT(game->PausePlate->Position.Z, game->DimOverlay->Position.Z) << "not dimmed itself";
+  ExpectMatchesGolden(game->FrameBuffer, "tests/game/golden/paused_full_board.png", 12, 0.01);
+}
+
+TEST_F(PauseLook, ADialogOverThePausedGameHidesTheLinesAndStandsOnTheVisiblePart) {
+  EffectsOn = false;
+  Open(AGameTetris::Column);
+  game->realWindows = true;
+  PlayUntilFigureWaits();
+  struct Case {
+    AGameWindow::ButtonId button;
+    int width;
+  };
+  for (const Case c : {Case{AGameWindow::OptionsButton, 336}, Case{AGameWindow::HelpButton, 600}}) {
+    ClickMiddle(game, game->buttons[c.button]);
+    Tick(5);
+    OKillWindowButton* dialog = nullptr;
+    for (OWindow* window : AllWindows) {
+      if (window != game && !window->Closing) dialog = static_cast<OKillWindowButton*>(window);
+    }
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->LogicalWidth, c.width);
+    EXPECT_TRUE(game->PauseMode);
+    EXPECT_TRUE(game->PauseLine->letters.empty()) << "no line peeks out beside the dialog";
+    EXPECT_TRUE(game->ContinueLine->letters.empty());
+    const plat::Rect g = plat::GetWindowRect(game->Handle);
+    const plat::Rect d = plat::GetWindowRect(dialog->Handle);
+    // The game shows x 240 to 800 of itself.
+    EXPECT_NEAR((d.left + d.right) / 2.0, g.left + (240 + 800) / 2.0, 1.0) << c.width;
+    EXPECT_NEAR((d.top + d.bottom) / 2.0, (g.top + g.bottom) / 2.0, 1.0) << c.width;
+    if (c.button == AGameWindow::OptionsButton) {
+      ExpectMatchesGolden(Composite(game, dialog), "tests/game/golden/dialog_over_game.png", 12,
+                          0.01);
+    }
+    dialog->Close();
+    game->PauseMode = false;
+    Tick(3);
+    headless::DrainMessages();
+  }
+}
+
+TEST_F(PauseLook, LevelLettersCaughtByAPauseStandOnTheirLabel) {
+  Open(AGameTetris::Column);
+  game->realWindows = true;
+  Tick(3);
+  ClickMiddle(game, game->buttons[AGameWindow::ScoresButton]);
+  ASSERT_TRUE(TickUntil([&] { return game->PauseMode; }, 200));
+  bool inTheAir = false;
+  for (const ABallStr* letter : game->levelLine->letters) inTheAir |= letter->Position.Y != 327;
+  ASSERT_TRUE(inTheAir) << "the pause came after the letters had landed";
+  Tick(10);
+  ASSERT_NE(OpenScreenOf<OWndScores>(), nullptr);
+  for (const ABallStr* letter : game->levelLine->letters) EXPECT_EQ(letter->Position.Y, 327);
 }
 
 }  // namespace

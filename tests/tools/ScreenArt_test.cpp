@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/screens/Owndscores.h"
 #include "tools/GeneratedClip.h"
 
 namespace {
@@ -345,6 +346,116 @@ TEST(ScreenArt, PicturesKeepApartUnlessOneStandsOnTheOther) {
   }
 }
 
+// The smallest distance (in pixels, diagonals counting 1) between what two items show, looked
+// for up to `limit`; limit + 1 when they stay further apart.
+int Gap(const Layer& a, const Layer& b, int w, int h, int limit) {
+  int best = limit + 1;
+  const int x0 = std::max(a.x0, b.x0 - limit), x1 = std::min(a.x1, b.x1 + limit);
+  const int y0 = std::max(a.y0, b.y0 - limit), y1 = std::min(a.y1, b.y1 + limit);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (!a.shown[size_t(y) * w + x]) continue;
+      for (int dy = -limit; dy <= limit; ++dy) {
+        for (int dx = -limit; dx <= limit; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h || !b.shown[size_t(ny) * w + nx]) continue;
+          best = std::min(best, std::max(std::abs(dx), std::abs(dy)) - 1);
+        }
+      }
+    }
+  }
+  return best;
+}
+
+// Lines and labels that end beside a window's frame keep a clear margin before it, as they do
+// on the left: a line that stops a few pixels short of the frame reads as running into it.
+TEST(ScreenArt, LinesEndWellClearOfTheFrame) {
+  struct Clear {
+    std::string screen, item, frame;
+    int gap;
+  };
+  const Clear clears[] = {{"options", "clip 6", "frame 3", 8}, {"options", "clip 6", "frame 4", 8}};
+  for (const Screen& s : Screens()) {
+    for (const Clear& c : clears) {
+      if (c.screen != s.name) continue;
+      const Item* item = nullptr;
+      const Item* frame = nullptr;
+      for (const Item& i : s.items) {
+        if (i.name == c.item) item = &i;
+        if (i.name == c.frame) frame = &i;
+      }
+      ASSERT_TRUE(item && frame) << c.item << ", " << c.frame;
+      const Layer a = Place(*item, s.w, s.h), b = Place(*frame, s.w, s.h);
+      EXPECT_GE(Gap(a, b, s.w, s.h, c.gap), c.gap)
+          << s.name << ": " << c.item << " runs into " << c.frame;
+    }
+  }
+}
+
+// The game window shows its board from the region's left edge (x 240, or 224 for the Triad's
+// wider board): the frame's dark band starts there, with no light line of background beside it.
+TEST(ScreenArt, TheBoardFrameStartsAtTheWindowsLeftEdge) {
+  for (const int d : {241, 225}) {
+    const Screen s = GameWindow(d);
+    std::vector<Layer> layers;
+    for (const Item& item : s.items) layers.push_back(Place(item, s.w, s.h));
+    const int left = d - 1;
+    int light = 0;
+    for (int y = 16; y < s.h - 16; ++y) {  // between the region's rounded corners
+      bool ink = false;
+      for (const Layer& l : layers) ink = ink || l.ink[size_t(y) * s.w + left];
+      light += !ink;
+    }
+    EXPECT_EQ(light, 0) << s.name << ": rows of background at x " << left;
+  }
+}
+
+// A Top10 row's score ends as far inside the row's right end as its name starts inside the left.
+TEST(ScreenArt, ScoresEndAsFarInsideTheRowAsNamesStart) {
+  Loaded row("clp\\3.clp");
+  ASSERT_TRUE(row.Ok());
+  const OBitmap& b = row.Frame(0);
+  const int middle = b.PixelRows() / 2;
+  int first = b.PixelWidth(), last = -1;
+  for (int x = 0; x < b.PixelWidth(); ++x) {
+    if (TopPixel(b, x, middle) == b.KeyColour) continue;
+    first = std::min(first, x);
+    last = std::max(last, x);
+  }
+  ASSERT_LE(first, last);
+  const int rowLeft = 10 + int(b.Offset.X) + first, rowRight = 10 + int(b.Offset.X) + last + 1;
+  const int nameInset = OWndScores::NameX - rowLeft;
+  const int scoreInset = rowRight - OWndScores::ScoreRight;
+  EXPECT_GE(scoreInset, nameInset - 1) << "the score's last digit touches the row's right end";
+}
+
+// A ball letter's white glyph, measured across: its widest extent inside the ball.
+int GlyphWidth(const OBitmap& b) {
+  const double cx = b.PixelWidth() / 2.0, cy = b.PixelRows() / 2.0;
+  int x0 = b.PixelWidth(), x1 = -1;
+  for (int y = 0; y < b.PixelRows(); ++y) {
+    for (int x = 0; x < b.PixelWidth(); ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      if (dx * dx + dy * dy > 9.5 * 9.5) continue;  // the ball's rim blends into the lavender
+      const uint32_t p = TopPixel(b, x, y);
+      if (p == b.KeyColour || Luminance(p) < 0.6) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x);
+    }
+  }
+  return x1 - x0 + 1;
+}
+
+// M and W are the widest capitals in any face; on the ball letters they are no narrower than N.
+TEST(ScreenArt, WideLettersAreNoNarrowerThanN) {
+  Loaded letters("clp\\Alphabet\\0.clp");
+  ASSERT_TRUE(letters.Ok());
+  const auto width = [&](char ch) { return GlyphWidth(letters.Frame(10 + (ch - 'A'))); };
+  const int n = width('N');
+  for (const char ch : {'M', 'W'}) {
+    EXPECT_GE(width(ch), n) << ch << " is narrower than the other ball letters";
+  }
+}
+
 // ---- Texts drawn into pictures ---------------------------------------------------------------
 
 struct Text {
@@ -507,6 +618,44 @@ TEST(ScreenArt, TextsInPicturesAreReadable) {
     EXPECT_TRUE(r.inked) << t.what << ": no text in its box";
     EXPECT_GE(r.contrast, 4.5) << t.what;
     EXPECT_GE(r.capitals, 8) << t.what;
+  }
+}
+
+// How close the text of a box comes to the outside of its picture (its transparent pixels):
+// the smallest distance, diagonals counting 1, from a pixel of the text to one outside.
+int RimDistance(const Text& t) {
+  Loaded clip(t.file);
+  EXPECT_TRUE(clip.Ok()) << t.file;
+  if (!clip.Ok()) return 0;
+  const OBitmap& b = clip.Frame(t.frame);
+  const std::vector<uint32_t> box = BoxPixels(t);
+  const uint32_t around = Surround(box, t.w, t.h);
+  const bool light =
+      Luminance(*std::max_element(box.begin(), box.end(), [&](uint32_t a, uint32_t c) {
+        return Contrast(a, around) < Contrast(c, around);
+      })) > Luminance(around);
+  int best = 1 << 20;
+  for (int y = 0; y < t.h; ++y) {
+    for (int x = 0; x < t.w; ++x) {
+      const uint32_t p = box[size_t(y) * t.w + x];
+      if ((Luminance(p) > Luminance(around)) != light || Contrast(p, around) < 2.0) continue;
+      for (int fy = 0; fy < b.PixelRows(); ++fy) {
+        for (int fx = 0; fx < b.PixelWidth(); ++fx) {
+          if (TopPixel(b, fx, fy) != b.KeyColour) continue;
+          best = std::min(best, std::max(std::abs(fx - t.x - x), std::abs(fy - t.y - y)));
+        }
+      }
+    }
+  }
+  return best;
+}
+
+// Text on a rounded plate keeps clear of the plate's rim: the rim and a few pixels of the plate
+// lie between the last letter and the outside.
+TEST(ScreenArt, TextsOnPlatesKeepClearOfTheirEdge) {
+  for (const Text& t : Texts()) {
+    if (t.what.rfind("maker's button", 0) != 0) continue;
+    EXPECT_GE(RimDistance(t), 6) << t.what << " touches the plate's edge";
   }
 }
 

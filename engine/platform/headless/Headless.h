@@ -118,6 +118,12 @@ struct RegionRecord {
 bool RegionOf(plat::HWND window, RegionRecord& out);
 // The icon pictures SetProgramIcon gave the window (large first); empty when it gave none.
 std::vector<plat::common::IconImage> IconOf(plat::HWND window);
+struct FirstShowRecord {
+  bool regionSet = false;     // the region was in place when the window was first shown
+  int unpresentedPixels = 0;  // pixels of the region (else the client area) no present had reached
+};
+// How the window was first shown; false while it has not been.
+bool FirstShowOf(plat::HWND window, FirstShowRecord& out);
 // Every window alive, in creation order.
 std::vector<plat::HWND> Windows();
 // Every window alive, front first (activation brings a window to the front; PlaceBehind).

@@ -7,6 +7,22 @@ namespace plat {
 using headless::detail::Live;
 using headless::detail::S;
 
+namespace {
+
+// Notes the pixels of r as presented while the window has not been shown yet.
+void MarkPresentedLocked(NativeWindow& w, const Rect& r) {
+  if (w.everShown) return;
+  const size_t size = static_cast<size_t>(w.clientWidth) * static_cast<size_t>(w.clientHeight);
+  if (w.presentedBeforeShow.size() != size) w.presentedBeforeShow.assign(size, 0);
+  for (int y = r.top; y < r.bottom; ++y) {
+    for (int x = r.left; x < r.right; ++x) {
+      w.presentedBeforeShow[static_cast<size_t>(y) * w.clientWidth + x] = 1;
+    }
+  }
+}
+
+}  // namespace
+
 void Present(HWND window, const FrameBuffer& buffer, Rect r) {
   std::lock_guard lock(S().mutex);
   NativeWindow* w = Live(window);
@@ -15,6 +31,7 @@ void Present(HWND window, const FrameBuffer& buffer, Rect r) {
   r = common::Intersect(r, {0, 0, w->clientWidth, w->clientHeight});
   if (common::IsEmpty(r)) return;
   common::CopyRect(buffer, w->screen, r);
+  MarkPresentedLocked(*w, r);
   S().presentations.push_back({window, r, false, headless::detail::NowLocked(S())});
 }
 
@@ -30,6 +47,7 @@ void PresentStretched(HWND window, const FrameBuffer& buffer) {
   NativeWindow* w = Live(window);
   if (w == nullptr || w->screen.Empty()) return;
   common::StretchNearest(buffer, w->screen);
+  MarkPresentedLocked(*w, {0, 0, w->clientWidth, w->clientHeight});
   S().presentations.push_back(
       {window, {0, 0, w->clientWidth, w->clientHeight}, true, headless::detail::NowLocked(S())});
 }

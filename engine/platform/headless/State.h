@@ -21,7 +21,12 @@ namespace plat {
 struct NativeWindow : common::WindowRecord {
   Rect outer;  // screen coordinates
   bool visible = false;
-  FrameBuffer screen;                    // what the window shows, at client size
+  FrameBuffer screen;  // what the window shows, at client size
+  // Until the first show: which pixels of the client area a present has reached (a row-major
+  // client-size mask), and then how that show went.
+  std::vector<uint8_t> presentedBeforeShow;
+  bool everShown = false;
+  headless::FirstShowRecord firstShow;
   std::vector<common::IconImage> icons;  // what SetProgramIcon gave it, large first
 };
 
@@ -107,5 +112,8 @@ void QueueLocked(State& s, const plat::Msg& msg);
 bool PopMessageLocked(plat::Msg& out);
 // Gives the window a client size: the screen picture keeps its top-left part.
 void SetClientSizeLocked(plat::NativeWindow& w, int width, int height);
+// Notes how the window comes to be shown for the first time: its region, and what of it no
+// present has reached yet.
+void RecordFirstShowLocked(plat::NativeWindow& w);
 
 }  // namespace headless::detail

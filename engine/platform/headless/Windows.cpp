@@ -83,6 +83,7 @@ void ShowWindow(HWND window, Show how) {
     NativeWindow* w = Live(window);
     if (w == nullptr) return;
     before = common::BeforeShowLocked(*w, w->visible);
+    if (how != Show::Hide && !w->everShown) headless::detail::RecordFirstShowLocked(*w);
     w->visible = how != Show::Hide;
     w->minimized = how == Show::Minimized;
   }
@@ -147,6 +148,34 @@ int RefreshRate(HWND /*window*/) {
 namespace headless {
 using detail::Live;
 using detail::S;
+
+namespace detail {
+
+void RecordFirstShowLocked(plat::NativeWindow& w) {
+  w.everShown = true;
+  w.firstShow.regionSet = w.hasRegion;
+  const size_t size = static_cast<size_t>(w.clientWidth) * static_cast<size_t>(w.clientHeight);
+  if (w.presentedBeforeShow.size() != size) w.presentedBeforeShow.assign(size, 0);
+  int unpresented = 0;
+  for (int y = 0; y < w.clientHeight; ++y) {
+    for (int x = 0; x < w.clientWidth; ++x) {
+      const bool seen = !w.hasRegion || w.region.Contains(x, y);
+      unpresented += seen && w.presentedBeforeShow[static_cast<size_t>(y) * w.clientWidth + x] == 0;
+    }
+  }
+  w.firstShow.unpresentedPixels = unpresented;
+  w.presentedBeforeShow = {};
+}
+
+}  // namespace detail
+
+bool FirstShowOf(plat::HWND window, FirstShowRecord& out) {
+  std::lock_guard lock(S().mutex);
+  plat::NativeWindow* w = Live(window);
+  if (w == nullptr || !w->everShown) return false;
+  out = w->firstShow;
+  return true;
+}
 
 bool RegionOf(plat::HWND window, RegionRecord& out) {
   std::lock_guard lock(S().mutex);

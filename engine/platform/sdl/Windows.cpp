@@ -122,12 +122,48 @@ void ResizeClient(HWND window, int width, int height) {
 
 namespace {
 
-void PaintBackground(NativeWindow& w) {
+// X maps a window with the picture of its background. The window's first picture, already in
+// its surface (the engine presents before it shows a window), becomes that background for the
+// map, so the server paints it as the window appears: no moment of an empty or black window.
+// Afterwards the background is none again, and exposures leave the picture in place until the
+// next present.
+void MapWithSurface(NativeWindow& w) {
   SDL_Surface* surface = SDL_GetWindowSurface(w.sdl);
-  if (surface == nullptr) return;
-  uint32_t c = w.background;
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, c & 0xFF, (c >> 8) & 0xFF, c >> 16));
-  SDL_UpdateWindowSurface(w.sdl);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  const bool x11 = surface != nullptr && surface->format->BytesPerPixel == 4 &&
+                   SDL_GetWindowWMInfo(w.sdl, &info) && info.subsystem == SDL_SYSWM_X11;
+  Display* display = x11 ? info.info.x11.display : nullptr;
+  const ::Window xwindow = x11 ? info.info.x11.window : 0;
+  XWindowAttributes attributes{};
+  const bool painted = x11 && XGetWindowAttributes(display, xwindow, &attributes) != 0;
+  if (painted) {
+    const Pixmap picture =
+        XCreatePixmap(display, xwindow, static_cast<unsigned>(surface->w),
+                      static_cast<unsigned>(surface->h), static_cast<unsigned>(attributes.depth));
+    XImage* image =
+        XCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap,
+                     0, static_cast<char*>(surface->pixels), static_cast<unsigned>(surface->w),
+                     static_cast<unsigned>(surface->h), 32, surface->pitch);
+    GC gc = XCreateGC(display, picture, 0, nullptr);
+    if (image != nullptr) {
+      XPutImage(display, picture, gc, image, 0, 0, 0, 0, static_cast<unsigned>(surface->w),
+                static_cast<unsigned>(surface->h));
+      image->data = nullptr;  // the surface's pixels stay the surface's
+      XDestroyImage(image);
+    }
+    XFreeGC(display, gc);
+    XSetWindowBackgroundPixmap(display, xwindow, picture);
+    XFreePixmap(display, picture);  // the window holds it while it is its background
+  }
+  sdl::ApplyRegion(w);
+  SDL_ShowWindow(w.sdl);
+  if (painted) {
+    XSetWindowBackgroundPixmap(display, xwindow, None);
+    XFlush(display);
+  }
+  if (surface != nullptr) SDL_UpdateWindowSurface(w.sdl);
+  w.unsent.clear();
 }
 
 }  // namespace
@@ -151,11 +187,7 @@ void ShowWindow(HWND window, Show how) {
       case Show::Normal:
       case Show::Restore:
         if (before.minimized) SDL_RestoreWindow(w->sdl);
-        if (!(flags & SDL_WINDOW_SHOWN)) {
-          SDL_ShowWindow(w->sdl);
-          sdl::ApplyRegion(*w);
-          PaintBackground(*w);
-        }
+        if (!(flags & SDL_WINDOW_SHOWN)) MapWithSurface(*w);
         break;
     }
   }

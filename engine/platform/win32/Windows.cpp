@@ -222,13 +222,10 @@ void ShowWindow(HWND window, Show how) {
       break;
   }
   if (wasVisible) return;
-  // The background shows until the first present.
-  std::lock_guard lock(S().mutex);
-  if (NativeWindow* w = win32::LiveLocked(window); w != nullptr && w->dc != nullptr) {
-    RECT client{};
-    ::GetClientRect(hwnd, &client);
-    ::FillRect(w->dc, &client, w->brush);
-  }
+  // What was presented while the window was hidden never reached it: the window paints its
+  // whole frame at once (WM_PAINT, sent before the show returns, without erasing first), so the
+  // system composes the window with its picture rather than a blank background.
+  ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOERASE);
 }
 
 bool IsMinimized(HWND window) {
