@@ -91,10 +91,11 @@ bool PlaySoundData(const std::vector<uint8_t>& wav) {
   if (!info || wav.size() > static_cast<size_t>(INT32_MAX)) return false;
   Audio& a = A();
   std::lock_guard lock(a.mutex);
-  uint32_t now = TimeMs();
-  if (a.gate.Busy(now) || !EnsureDevice() || !Queue(wav)) return false;
-  a.silentFrom = now + info->durationMs;
-  return a.gate.TryStart(now, info->durationMs);
+  if (a.gate.Busy(TimeMs()) || !EnsureDevice() || !Queue(wav)) return false;
+  // The sound plays from when it is queued: opening the device first may take a while.
+  const uint32_t queued = TimeMs();
+  a.silentFrom = queued + info->durationMs;
+  return a.gate.TryStart(queued, info->durationMs);
 }
 
 void CloseSound() {

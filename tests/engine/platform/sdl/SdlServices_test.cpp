@@ -66,8 +66,9 @@ std::vector<uint8_t> SilentWav(uint32_t ms) {
 }
 
 TEST(SdlServicesTest, ASoundPlaysOnTheDummyDeviceAndIsNotCutOff) {
-  uint32_t start = TimeMs();
   ASSERT_TRUE(PlaySoundData(SilentWav(300)));
+  // Playing from when it was queued, which the first sound's opening of the device delays.
+  uint32_t start = TimeMs();
   EXPECT_FALSE(PlaySoundData(SilentWav(10))) << "the first is still playing";
   EXPECT_FALSE(PlaySoundData({1, 2, 3}));
   SDL_Delay(350 - std::min<uint32_t>(300, TimeMs() - start));
