@@ -34,7 +34,7 @@ if(WIN32)
   set(CPACK_PACKAGE_INSTALL_DIRECTORY Morvane)
   set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Morvane)
   # A 64-bit installer for the 64-bit game: it runs where the game runs, wine64 included.
-  set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(CPACK_NSIS_PACKAGE_NAME Morvane)
   set(CPACK_NSIS_DISPLAY_NAME Morvane)

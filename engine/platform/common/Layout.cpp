@@ -1,5 +1,7 @@
 #include "engine/platform/common/Layout.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -20,17 +22,25 @@ std::string WithSlash(const fs::path& folder) {
   return text;
 }
 
+#ifdef _WIN32
+// A drive's path (C:\Users\...) or a share's (\\server\...), written with '/' as the layer
+// writes names; empty for anything else, since a relative folder moves with the working folder.
 std::string AbsoluteVariable(const char* name) {
   const char* value = std::getenv(name);
-  if (value == nullptr) return {};
-#ifdef _WIN32
-  // A relative folder would move with the working folder: only a drive's or a share's path.
-  if (!fs::path(value).is_absolute()) return {};
+  std::string text = value == nullptr ? "" : value;
+  std::replace(text.begin(), text.end(), '\\', '/');
+  const bool drive = text.size() >= 3 && std::isalpha(static_cast<unsigned char>(text[0])) &&
+                     text[1] == ':' && text[2] == '/';
+  const bool share = text.starts_with("//") && text.size() > 2;
+  return drive || share ? text : std::string();
+}
 #else
-  if (value[0] != '/') return {};
-#endif
+std::string AbsoluteVariable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || value[0] != '/') return {};
   return value;
 }
+#endif
 
 }  // namespace
 
@@ -48,9 +58,12 @@ Layout LayoutOf(const std::string& executableFolder) {
 
 std::string UserDataFolder() {
 #ifdef _WIN32
-  // The roaming application data folder, the Windows counterpart of the XDG data folder.
-  const std::string appData = AbsoluteVariable("APPDATA");
-  return appData.empty() ? std::string() : WithSlash(fs::path(appData) / "Morvane");
+  // The roaming application data folder, the Windows counterpart of the XDG data folder. Joined
+  // as text: the path library would take a share's leading "//" for one separator.
+  std::string appData = AbsoluteVariable("APPDATA");
+  if (appData.empty()) return {};
+  if (appData.back() != '/') appData += '/';
+  return appData + "Morvane/";
 #else
   std::string base = AbsoluteVariable("XDG_DATA_HOME");
   if (base.empty()) {
