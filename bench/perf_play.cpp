@@ -3,7 +3,11 @@
 // second, the presents per second (calls that put rectangles on the screen) and the peak RSS,
 // and, when given the X server's process id, the server's CPU time per wall second as well.
 //
-//   perf_play [SECONDS] [XSERVER_PID]
+//   perf_play [SECONDS] [XSERVER_PID] [ZOOM_WIDTH]
+//
+// ZOOM_WIDTH (default 800) is the zoom step the program opens at, written to its zoom file
+// before it starts: 800 is the design size, 1200 x1.5, 1600 x2. The screen must have room for
+// it, or the program opens at the largest step that fits.
 //
 // The player's keys go in as SDL key events, so they take the program's own input path from
 // the SDL event queue on. The bot decides on the frame thread, from a script window's tick, as
@@ -27,6 +31,7 @@
 #include "app/Program.h"
 #include "app/screens/Owndintro.h"
 #include "app/screens/Owndmenu.h"
+#include "data/Zoomfile.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Oscriptwindow.h"
 #include "engine/Owindow.h"
@@ -211,7 +216,11 @@ std::vector<Step> Script(Measure& measure, BotHands& hands) {
       },
       [] {
         OWndMenu* menu = Find<OWndMenu>();
-        if (menu != nullptr) PushClick(menu->Handle, 200, 130);
+        // The first entry, at the menu's scale.
+        if (menu != nullptr) {
+          PushClick(menu->Handle, static_cast<int>(200 * menu->ScaleX),
+                    static_cast<int>(130 * menu->ScaleY));
+        }
         return menu != nullptr;
       },
       [game, &measure] {
@@ -241,6 +250,7 @@ int main(int argc, char** argv) {
   Measure measure;
   if (argc > 1) measure.seconds = std::atof(argv[1]);
   if (argc > 2) measure.xserver = std::atol(argv[2]);
+  WriteZoomWidth(argc > 3 ? std::atoi(argv[3]) : 800);
   BotHands hands;
   NextWidth = NextHeight = 1;
   NextStyle = plat::kStyleNoCaption | plat::kStyleNoSizing;

@@ -64,8 +64,13 @@ class OWindow {
   void SetTitle(const std::string& text);
   void SetDragArea(int32_t left, int32_t top, int32_t right, int32_t bottom);
   void MoveWindowTo(double x, double y);
+  // Centres the window on the usable part of the screen, `shift` pixels further left.
   void CentreOnScreen(int32_t shift);
   void ResizeClient(double w, double h);
+  // Shows only the rounded rectangle `logical` (logical pixels, corners of `corner`), at the
+  // window's scale now and again whenever ApplyRoundRegion is called after a size change.
+  void SetRoundRegion(const plat::Rect& logical, int corner);
+  void ApplyRoundRegion();
   void ShowMinimized(bool restore);
   void PollKeys();
   // Mouse position in logical coordinates, truncated.
@@ -143,6 +148,9 @@ class OWindow {
   bool Disabled = false;
   bool Failed = true;
   bool QuitOnClose = false;
+  // The region given to SetRoundRegion, in logical pixels; no corner: none given.
+  plat::Rect RoundRegion;
+  int RoundRegionCorner = 0;
 
   // Frame buffer resources.
   plat::FrameBuffer FrameBuffer;       // logical size
@@ -175,6 +183,8 @@ class OWindow {
   // Construction steps.
   bool CreateSystemWindow();
   bool CreateBuffers();
+  // A new window takes the scale of the zoom step the program is at (ZoomWidth).
+  void OpenAtZoom();
   void PlaceCentred();
   // Close steps.
   void ReleaseResources();

@@ -22,7 +22,7 @@ void RoundCorners(OWindow& window) {
   if (window.Handle == nullptr) return;
   const int width = static_cast<int>(window.LogicalWidth);
   const int height = static_cast<int>(window.LogicalHeight);
-  plat::SetWindowRoundRegion(window.Handle, {0, 0, width, height}, CornerSize, CornerSize);
+  window.SetRoundRegion({0, 0, width, height}, CornerSize);
 }
 
 void SetTopDragArea(OWindow& window) {
