@@ -13,8 +13,10 @@
 #include "app/screens/Owndintro.h"
 #include "app/screens/ScreenParts.h"
 #include "data/Settings.h"
+#include "data/Zoomfile.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Owindow.h"
+#include "engine/Ozoom.h"
 #include "graphics/Clipfile.h"
 
 namespace {
@@ -25,10 +27,13 @@ void ReadProgramSettings() {
   SoundOn = settings.soundOn;
   SaveGameOn = settings.saveGameOn;
   EffectsOn = settings.effectsOn;
+  // Every window opens at this step, the intro first.
+  ZoomWidth = OZoom::StartWidth(ReadZoomWidth(), plat::GetWorkArea(nullptr));
 }
 
 void WriteProgramSettings() {
   WriteSettings(Settings{GameCode, SoundOn, SaveGameOn, EffectsOn});
+  WriteZoomWidth(ZoomWidth);
 }
 
 int OpenIntro() {

@@ -3,11 +3,14 @@
 // second, the presents per second (calls that put rectangles on the screen) and the peak RSS,
 // and, when given the X server's process id, the server's CPU time per wall second as well.
 //
-//   perf_play [--seed N] [SECONDS] [XSERVER_PID]
+//   perf_play [--seed N] [SECONDS] [XSERVER_PID] [ZOOM_WIDTH]
 //
 // With --seed the random generator is seeded with N as the game window opens (under the engine
 // lock, so nothing draws from it in between), so that runs deal the same balls and figures and
 // compare game for game; without it the game is the program's own, seeded from the clock.
+// ZOOM_WIDTH (default 800) is the zoom step the program opens at, written to its zoom file
+// before it starts: 800 is the design size, 1200 x1.5, 1600 x2. The screen must have room for
+// it, or the program opens at the largest step that fits.
 //
 // The player's keys go in as SDL key events, so they take the program's own input path from
 // the SDL event queue on. The bot decides on the frame thread, from a script window's tick, as
@@ -33,6 +36,7 @@
 #include "app/Random.h"
 #include "app/screens/Owndintro.h"
 #include "app/screens/Owndmenu.h"
+#include "data/Zoomfile.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Oscriptwindow.h"
 #include "engine/Owindow.h"
@@ -232,7 +236,11 @@ std::vector<Step> Script(Measure& measure, BotHands& hands) {
       },
       [] {
         OWndMenu* menu = Find<OWndMenu>();
-        if (menu != nullptr) PushClick(menu->Handle, 200, 130);
+        // The first entry, at the menu's scale.
+        if (menu != nullptr) {
+          PushClick(menu->Handle, static_cast<int>(200 * menu->ScaleX),
+                    static_cast<int>(130 * menu->ScaleY));
+        }
         return menu != nullptr;
       },
       [game, &measure] {
@@ -275,6 +283,7 @@ int main(int argc, char** argv) {
   Measure measure;
   if (!args.empty()) measure.seconds = std::atof(args[0].c_str());
   if (args.size() > 1) measure.xserver = std::atol(args[1].c_str());
+  WriteZoomWidth(args.size() > 2 ? std::atoi(args[2].c_str()) : 800);
   BotHands hands;
   NextWidth = NextHeight = 1;
   NextStyle = plat::kStyleNoCaption | plat::kStyleNoSizing;

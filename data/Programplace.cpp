@@ -6,6 +6,7 @@
 #include "data/Savedgame.h"
 #include "data/Settings.h"
 #include "data/Top10.h"
+#include "data/Zoomfile.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/common/Layout.h"
 
@@ -33,6 +34,15 @@ Settings ReadSettings() {
 void WriteSettings(const Settings& settings) {
   MakeProgramDataFolder();
   WriteSettings(settings, DataFilePath("state0.dat"));
+}
+
+int ReadZoomWidth() {
+  return ReadZoomWidth(DataFilePath("zoom.dat"));
+}
+
+void WriteZoomWidth(int width) {
+  MakeProgramDataFolder();
+  WriteZoomWidth(width, DataFilePath("zoom.dat"));
 }
 
 std::string TableFilePath() {

@@ -11,6 +11,7 @@ uint32_t NextBackground = 0;
 int32_t NextStyle = 4;
 int32_t NextWidth = 800;
 int32_t NextHeight = 600;
+int32_t ZoomWidth = 800;
 
 EngineEvent StopEvent;
 

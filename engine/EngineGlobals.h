@@ -27,6 +27,9 @@ extern uint32_t NextBackground;  // 0x00BBGGRR; initially black
 extern int32_t NextStyle;        // style bits (plat::kStyle*); initially 4
 extern int32_t NextWidth;        // client (logical) size; initially 800 x 600
 extern int32_t NextHeight;
+// The game window's width at the zoom step that every new window opens at (OZoom): the scale of
+// every window is ZoomWidth / 800. 800 initially; a zoom changes it, the start-up sets it.
+extern int32_t ZoomWidth;
 
 // A manual-reset event on top of the platform's frame loop: once set, passes do nothing and the
 // platform is asked to end the frame thread; the thread's exit step clears it again.

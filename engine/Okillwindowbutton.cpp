@@ -9,6 +9,7 @@
 #include "controls/Astringb.h"
 #include "controls/Ocontrol.h"
 #include "engine/EngineGlobals.h"
+#include "engine/Rounding.h"
 #include "game/Okillball.h"
 #include "graphics/Obitmap.h"
 #include "graphics/Oclip.h"
@@ -162,42 +163,70 @@ void OKillWindowButton::OnKeyDown(int key, int32_t x, int32_t y) {
     } else if (InRange(x, 750, 800) && InRange(y, 230, 270)) {
       Zoom(false);
     }
+  } else if (ZoomKey(key)) {
+    return;
   }
   OWindow::OnKeyDown(key, x, y);
 }
 
-ZoomStep OKillWindowButton::ComputeZoom(int width, int height, bool enlarge, int gameCode) {
-  struct Size3 {
-    int from, to, toHeight, margin;
-  };
-  static constexpr std::array<Size3, 2> kEnlarge = {{{640, 800, 600, 16}, {512, 640, 480, 12}}};
-  static constexpr std::array<Size3, 2> kShrink = {{{800, 640, 480, 12}, {640, 512, 384, 10}}};
-  ZoomStep step{width, height, 0, 0};
-  // The side margin belongs to the new width; a width that stays keeps the step's default.
-  int margin = enlarge ? 10 : 16;
-  for (const Size3& s : enlarge ? kEnlarge : kShrink) {
-    if (s.from != width) continue;
-    step.width = s.to;
-    step.height = s.toHeight;
-    margin = s.margin;
+bool OKillWindowButton::ZoomKey(int key) {
+  if ((plat::GetAsyncKeyState(plat::VK_CONTROL) & 0x8000) == 0) return false;
+  if (key == plat::VK_OEM_PLUS || key == plat::VK_ADD) {
+    Zoom(true);
+  } else if (key == plat::VK_OEM_MINUS || key == plat::VK_SUBTRACT) {
+    Zoom(false);
+  } else if (key == plat::VK_0 || key == plat::VK_NUMPAD0) {
+    ZoomToDesignSize();
+  } else {
+    return false;
   }
-  // The game window shows only its right part: the board and the panel.
-  if (gameCode == 4 || gameCode == 5) {
-    step.regionLeft = 3 * step.width / 10;
-    step.centreShift = 240;
-  } else if (gameCode == 6) {
-    step.regionLeft = 3 * step.width / 10 - margin;
-    step.centreShift = 240;
+  return true;
+}
+
+int OKillWindowButton::StepWidth() const {
+  // The step whose scale gave this window its client width, as a new window is given it.
+  for (const OZoom::Size& step : OZoom::Steps) {
+    if (EngineRound(LogicalWidth * OZoom::Scale(step.width)) == ClientWidth) return step.width;
   }
-  return step;
+  return 0;
 }
 
 void OKillWindowButton::Zoom(bool enlarge) {
-  const plat::Rect outer = plat::GetWindowRect(Handle);
-  const ZoomStep step = ComputeZoom(outer.Width(), outer.Height(), enlarge, GameCode);
+  const plat::Rect usable = plat::GetWorkArea(Handle);
+  if (LogicalWidth == OZoom::BaseWidth) {
+    const plat::Rect outer = plat::GetWindowRect(Handle);
+    ShowZoomStep(OZoom::Step(outer.Width(), outer.Height(), enlarge, GameCode, usable));
+  } else {
+    ScaleToStep(OZoom::NextWidth(StepWidth(), enlarge, usable));
+  }
+}
+
+void OKillWindowButton::ZoomToDesignSize() {
+  if (LogicalWidth == OZoom::BaseWidth) {
+    ShowZoomStep(OZoom::At(OZoom::BaseWidth, OZoom::BaseHeight, GameCode));
+  } else {
+    ScaleToStep(OZoom::BaseWidth);
+  }
+}
+
+void OKillWindowButton::ShowZoomStep(const ZoomStep& step) {
   ResizeClient(step.width, step.height);
-  const int corner = step.width / 26;
-  SetRoundRegion({step.regionLeft, 0, step.width, step.height}, corner);
+  const int corner = OZoom::Corner(step.width);
+  SetRegionPixels({step.regionLeft, 0, step.width, step.height}, corner, corner);
   CentreOnScreen(step.centreShift);
+  if (OZoom::IndexOf(step.width) >= 0) ZoomWidth = step.width;
+  Redraw();
+}
+
+void OKillWindowButton::ScaleToStep(int stepWidth) {
+  if (OZoom::IndexOf(stepWidth) < 0 || Handle == nullptr) return;
+  const plat::Rect before = plat::GetWindowRect(Handle);
+  const double scale = OZoom::Scale(stepWidth);
+  ResizeClient(EngineRound(LogicalWidth * scale), EngineRound(LogicalHeight * scale));
+  ApplyRoundRegion();
+  const plat::Rect after = plat::GetWindowRect(Handle);
+  MoveWindowTo(before.left + (before.Width() - after.Width()) / 2,
+               before.top + (before.Height() - after.Height()) / 2);
+  ZoomWidth = stepWidth;
   Redraw();
 }

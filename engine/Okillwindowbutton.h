@@ -2,7 +2,8 @@
 // OKillWindowButton: the window base of every dialog, screen and the game window. On top of
 // OWindow it adds the eight-piece decorative frame, the pause mode (dimmed scene with "PAUSE"
 // and "P - CONTINUE"), buttons that burst into balls when pressed and whose click reaches the
-// screen 500 ms later through OnCommand, the maker's area, the two zoom areas, a filter that
+// screen 500 ms later through OnCommand, the maker's area, the two zoom areas and the zoom keys
+// (Ctrl and + or =, Ctrl and -, Ctrl and 0), a filter that
 // keeps dialogs from being moved by keyboard or maximised, and the ticking of the owner so that
 // a window behind a modal dialog keeps animating.
 
@@ -10,20 +11,11 @@
 #include <memory>
 
 #include "engine/Owindow.h"
+#include "engine/Ozoom.h"
 
 class AStringBStop;
 class OBitmap;
 class OControl;
-
-// One step of the zoom areas: the new client size, where the visible region starts and the
-// shift used to centre the window.
-struct ZoomStep {
-  int width = 0;
-  int height = 0;
-  int regionLeft = 0;
-  int centreShift = 0;
-  bool operator==(const ZoomStep&) const = default;
-};
 
 class OKillWindowButton : public OWindow {
  public:
@@ -57,9 +49,6 @@ class OKillWindowButton : public OWindow {
   // Where the pause lines stand, in logical pixels: what the player sees of the window. The
   // game window puts them over its board.
   virtual plat::Rect PauseArea();
-
-  // The zoom step from an outer size of width x height for a game code.
-  static ZoomStep ComputeZoom(int width, int height, bool enlarge, int gameCode);
 
   // ---- Fields, in declared order ---------------------------------------------------------
   std::unique_ptr<AStringBStop> PauseLine;
@@ -98,6 +87,16 @@ class OKillWindowButton : public OWindow {
   void LandDroppingSprites();
   void RunDelayedCommand(uint32_t now);
   void BurstButton(OControl* button);
-  // Steps through 512 x 384, 640 x 480 and 800 x 600.
+  // The zoom keys; false for any other key.
+  bool ZoomKey(int key);
+  // One step up or down (OZoom), or back to the design size; the step becomes the program's.
   void Zoom(bool enlarge);
+  void ZoomToDesignSize();
+  // A window of the game's design width steps as the zoom areas say: its size, the game's
+  // region and the centre of the screen.
+  void ShowZoomStep(const ZoomStep& step);
+  // Any other window takes the step's scale around its own centre, its region scaled along.
+  void ScaleToStep(int stepWidth);
+  // The game window's width at the step this window is at; 0 when it is at none.
+  int StepWidth() const;
 };

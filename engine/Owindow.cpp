@@ -6,6 +6,8 @@
 
 #include "controls/Ocontrol.h"
 #include "engine/EngineGlobals.h"
+#include "engine/Ozoom.h"
+#include "engine/Rounding.h"
 #include "graphics/Oclip.h"
 
 namespace {
@@ -37,6 +39,7 @@ OWindow::OWindow(OWindow* owner) {
     return;
   }
   AllWindows.push_back(this);
+  OpenAtZoom();
   PlaceCentred();
   // Shown by Open, with its first frame on it.
   PollKeys();
@@ -96,6 +99,12 @@ bool OWindow::CreateBuffers() {
   for (size_t i = 0; i < BackgroundRow.size(); ++i) BackgroundRow[i] = BackgroundPixel[i % 3];
   DrawingOpen = !FrameBuffer.Empty();
   return DrawingOpen;
+}
+
+void OWindow::OpenAtZoom() {
+  if (ZoomWidth == OZoom::BaseWidth || LogicalWidth <= 0 || LogicalHeight <= 0) return;
+  const double scale = OZoom::Scale(ZoomWidth);
+  ResizeClient(EngineRound(LogicalWidth * scale), EngineRound(LogicalHeight * scale));
 }
 
 bool OWindow::Open() {
@@ -224,12 +233,27 @@ void OWindow::MoveWindowTo(double x, double y) {
 }
 
 void OWindow::CentreOnScreen(int32_t shift) {
-  const plat::Size screen = plat::GetScreenSize();
-  MoveWindowTo((screen.cx - ClientWidth - shift) / 2, (screen.cy - ClientHeight) / 2);
+  const plat::Rect usable = plat::GetWorkArea(Handle);
+  MoveWindowTo(usable.left + (usable.Width() - ClientWidth - shift) / 2,
+               usable.top + (usable.Height() - ClientHeight) / 2);
 }
 
 void OWindow::ResizeClient(double w, double h) {
   if (Handle != nullptr) plat::ResizeClient(Handle, static_cast<int>(w), static_cast<int>(h));
+}
+
+void OWindow::SetRoundRegion(const plat::Rect& logical, int corner) {
+  RoundRegion = logical;
+  RoundRegionCorner = corner;
+  ApplyRoundRegion();
+}
+
+void OWindow::ApplyRoundRegion() {
+  if (Handle == nullptr || RoundRegionCorner <= 0) return;
+  const plat::Rect& r = RoundRegion;
+  SetRegionPixels({EngineRound(r.left * ScaleX), EngineRound(r.top * ScaleY),
+                   EngineRound(r.right * ScaleX), EngineRound(r.bottom * ScaleY)},
+                  EngineRound(RoundRegionCorner * ScaleX), EngineRound(RoundRegionCorner * ScaleY));
 }
 
 void OWindow::ShowMinimized(bool restore) {

@@ -68,15 +68,20 @@ class OWindow {
   void SetTitle(const std::string& text);
   void SetDragArea(int32_t left, int32_t top, int32_t right, int32_t bottom);
   void MoveWindowTo(double x, double y);
+  // Centres the window on the usable part of the screen, `shift` pixels further left.
   void CentreOnScreen(int32_t shift);
   void ResizeClient(double w, double h);
+  // Shows only the rounded rectangle `logical` (logical pixels, corners of `corner`), at the
+  // window's scale now and again whenever ApplyRoundRegion is called after a size change.
+  void SetRoundRegion(const plat::Rect& logical, int corner);
+  void ApplyRoundRegion();
   void ShowMinimized(bool restore);
   void PollKeys();
   // Mouse position in logical coordinates, truncated.
   plat::Point CursorPosition() const;
-  // Only the rounded rectangle `region` (client pixels, corners of corner x corner) is shown and
-  // takes input. Set it before Open, so that the window is never shown without it.
-  void SetRoundRegion(plat::Rect region, int corner);
+  // Only the rounded rectangle `region` (client pixels, corners of cw x ch) is shown and takes
+  // input. Set it before Open, so that the window is never shown without it.
+  void SetRegionPixels(plat::Rect region, int cw, int ch);
   // What the player sees of the window, in logical pixels: its region, else all of it.
   plat::Rect VisibleArea() const;
   // Enables or disables `window` for input; enabling also makes it the active window.
@@ -160,6 +165,9 @@ class OWindow {
   bool HasRegion = false;
   plat::Rect Region;  // client pixels
   bool Shown = false;
+  // The region given to SetRoundRegion, in logical pixels; no corner: none given.
+  plat::Rect RoundRegion;
+  int RoundRegionCorner = 0;
 
   // Frame buffer resources.
   plat::FrameBuffer FrameBuffer;       // logical size
@@ -192,6 +200,8 @@ class OWindow {
   // Construction steps.
   bool CreateSystemWindow();
   bool CreateBuffers();
+  // A new window takes the scale of the zoom step the program is at (ZoomWidth).
+  void OpenAtZoom();
   // Centred on the visible part of the owner, or on the screen.
   void PlaceCentred();
   // The first full frame is composed and presented before the window is shown, so that it

@@ -4,10 +4,10 @@
 #include "engine/EngineGlobals.h"
 #include "engine/Owindow.h"
 
-void OWindow::SetRoundRegion(plat::Rect region, int corner) {
+void OWindow::SetRegionPixels(plat::Rect region, int cw, int ch) {
   Region = region;
   HasRegion = true;
-  if (Handle != nullptr) plat::SetWindowRoundRegion(Handle, region, corner, corner);
+  if (Handle != nullptr) plat::SetWindowRoundRegion(Handle, region, cw, ch);
 }
 
 plat::Rect OWindow::VisibleArea() const {
@@ -30,8 +30,8 @@ void OWindow::PlaceCentred() {
                 seen.bottom - origin.y};
     }
   }
-  MoveWindowTo(around.left + (around.Width() - LogicalWidth) / 2,
-               around.top + (around.Height() - LogicalHeight) / 2);
+  MoveWindowTo(around.left + (around.Width() - ClientWidth) / 2,
+               around.top + (around.Height() - ClientHeight) / 2);
 }
 
 void OWindow::ShowWithFirstFrame() {

@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "engine/EngineGlobals.h"
+#include "engine/Ozoom.h"
 #include "engine/platform/Platform.h"
 #include "game/Agametetris.h"
 #include "game/Agametetristriad.h"
@@ -15,10 +16,6 @@ namespace {
 
 constexpr uint32_t GameBackground = 0x00FFCCCC;  // red 204, green 204, blue 255
 constexpr int32_t FramelessStyle = 3;
-constexpr int RegionLeft = 240;
-// The hexagonal board reaches 16 pixels further left.
-constexpr int TriadRegionLeft = 224;
-constexpr int Corner = 30;
 
 }  // namespace
 
@@ -45,12 +42,16 @@ void AGameTetris::SetCreationParameters() {
 
 bool AGameTetris::BeginGame(int type) {
   std::lock_guard lock(EngineLock);
-  const int left = type == Triad ? TriadRegionLeft : RegionLeft;
-  SetRoundRegion({left, 0, Width, Height}, Corner);
+  // The window opened at the program's zoom step: its region and place are that step's (the
+  // hexagonal board of Triad reaches a side margin further left).
+  const int code = type + 4;
+  const ZoomStep step = OZoom::At(ClientWidth, ClientHeight, code);
+  const int corner = OZoom::Corner(step.width);
+  SetRegionPixels({step.regionLeft, 0, step.width, step.height}, corner, corner);
   SetTitle("Morvane");
   QuitOnClose = false;
-  CentreOnScreen(RegionLeft);
-  GameCode = static_cast<int8_t>(type + 4);
+  CentreOnScreen(step.centreShift);
+  GameCode = static_cast<int8_t>(code);
   return StartGame(MakeFigure(type), MakeFigure(type), type);
 }
 

@@ -87,6 +87,31 @@ bool Read(std::istream& in, int byteCount, Decoded& out) {
   return true;
 }
 
+namespace {
+
+// Each pixel of `from` becomes an n x n block of `to`: no colour is mixed, so pictures stay as
+// sharp as drawn and their key colour stays exact.
+void Replicate(const plat::FrameBuffer& from, int n, plat::FrameBuffer& to) {
+  to.Create(from.width * n, from.height * n);
+  for (int y = 0; y < to.height; ++y) {
+    uint8_t* out = to.Pixel(0, y);
+    const uint8_t* in = from.Pixel(0, y / n);
+    for (int x = 0; x < from.width; ++x, in += 3) {
+      for (int i = 0; i < n; ++i, out += 3) {
+        out[0] = in[0], out[1] = in[1], out[2] = in[2];
+      }
+    }
+  }
+}
+
+}  // namespace
+
+int WholeMultiple(int width, int height, int w, int h) {
+  if (width <= 0 || height <= 0 || w % width != 0 || h % height != 0) return 0;
+  const int n = w / width;
+  return n >= 1 && h / height == n ? n : 0;
+}
+
 bool Scale(const pixels::SourcePixels& from, int w, int h, plat::FrameBuffer& to) {
   const int bytes = from.bitsPerPixel / 8;
   if (bytes < 2 || bytes > 4) return false;
@@ -106,6 +131,10 @@ bool Scale(const pixels::SourcePixels& from, int w, int h, plat::FrameBuffer& to
   }
   if (w == from.width && h == rows) {
     to = std::move(upright);
+    return true;
+  }
+  if (const int n = WholeMultiple(from.width, rows, w, h); n > 1) {
+    Replicate(upright, n, to);
     return true;
   }
   to.Create(w, h);

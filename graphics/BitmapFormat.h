@@ -31,9 +31,12 @@ struct Decoded {
 // pixel block larger than the resource, or a short read.
 bool Read(std::istream& in, int byteCount, Decoded& out);
 
-// The picture at w x h as a frame buffer: copied when the size is the same, else smoothed.
-// False when the picture's pixel format is not one of 16, 24 or 32 bits.
+// The picture at w x h as a frame buffer: copied when the size is the same, every pixel made a
+// block when w x h is a whole multiple of the picture's size (2 x 2 at twice the size), else
+// smoothed. False when the picture's pixel format is not one of 16, 24 or 32 bits.
 bool Scale(const pixels::SourcePixels& from, int w, int h, plat::FrameBuffer& to);
+// The factor n when w x h is n times a width x height picture in both directions (n >= 1), else 0.
+int WholeMultiple(int width, int height, int w, int h);
 
 // Writes a frame buffer into rows of the given depth and row order (height's sign), as many
 // as `rows` holds.

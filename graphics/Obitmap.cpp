@@ -250,17 +250,24 @@ OBitmap* OBitmap::GetScaledCopy(double width, double height) {
   DropScaledCopy();
   auto* copy = new OBitmap;
   copy->CreateBlank(width, height, BitsPerPixel(), KeyColour);
-  // Smoothing may shift the key colour a little; find what it becomes at this scale.
-  auto* probe = new OBitmap;
-  probe->CreateBlank(PixelWidth(), PixelRows(), BitsPerPixel(), KeyColour);
-  ScaleInto(Window, copy, probe);
-  const uint32_t key = copy->GetPixel(copy->PixelWidth() / 2, copy->PixelRows() / 2);
-  probe->Destroy();
+  // A whole multiple of the size makes blocks of the pixels: the key colour and its edge stay
+  // exactly as drawn, and the copy keeps the bitmap's own tolerance.
+  const bool blocks = bitmapformat::WholeMultiple(PixelWidth(), PixelRows(), copy->PixelWidth(),
+                                                  copy->PixelRows()) > 0;
+  uint32_t key = KeyColour;
+  if (!blocks) {
+    // Smoothing may shift the key colour a little; find what it becomes at this scale.
+    auto* probe = new OBitmap;
+    probe->CreateBlank(PixelWidth(), PixelRows(), BitsPerPixel(), KeyColour);
+    ScaleInto(Window, copy, probe);
+    key = copy->GetPixel(copy->PixelWidth() / 2, copy->PixelRows() / 2);
+    probe->Destroy();
+  }
   copy->Transparency = Transparency;
   ScaleInto(Window, copy, this);
   copy->ScaledFrom = this;
   copy->KeyColour = key;
-  copy->KeyTolerance = std::abs(KeyTolerance + kScaledToleranceStep);
+  copy->KeyTolerance = std::abs(KeyTolerance + (blocks ? 0 : kScaledToleranceStep));
   ScaledCopy = copy;
   return copy;
 }

@@ -28,7 +28,8 @@ constexpr int32_t TagClose = 14;
 
 // The creation parameters of the next window: client size, background and style 3.
 void SetNextScreen(int width, int height, uint32_t background = DialogBackground);
-// Shows only the rounded rectangle (0, 0, width, height) of the window, corners 30 x 30.
+// Shows only the rounded rectangle (0, 0, width, height) of the window, corners 30 x 30, at the
+// window's scale.
 void RoundCorners(OWindow& window);
 // The top 80 pixels across the whole width drag the window.
 void SetTopDragArea(OWindow& window);

@@ -120,6 +120,10 @@ int16_t GetAsyncKeyState(int vk);
 uint32_t DoubleClickTimeMs();
 // Size of the primary screen in pixels.
 Size GetScreenSize();
+// The usable part of the screen that shows the window (the primary screen for a null or unknown
+// window), in screen coordinates: the screen less the task bars and docks the system keeps free,
+// or the whole screen where the system reports no such area. Windows are sized and centred in it.
+Rect GetWorkArea(HWND window);
 // Refresh rate of the display that shows the window, in frames a second: the engine presents
 // a window at most that often. 0 when the display reports none (the engine takes 60); a
 // negative rate asks for no pacing, every redraw presented at once.

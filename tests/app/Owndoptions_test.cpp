@@ -302,4 +302,69 @@ TEST_F(OptionsWindow, Picture) {
   ExpectScreenMatchesGolden(options, "options");
 }
 
+// The options over a game at a zoom step: x1.5 and x2.
+class ZoomedOptions : public OptionsWindow, public ::testing::WithParamInterface<int> {
+ protected:
+  OWndOptions* OpenZoomed() {
+    headless::SetScreenSize(3840, 2160);
+    ZoomWidth = GetParam();
+    StandInGame* game = OpenGame();
+    game->skillLevel = 1;
+    speed = 2;
+    OWndOptions* options = OpenOver(game);
+    const plat::Rect client = plat::GetClientRect(options->Handle);
+    EXPECT_EQ(client.Width(), OWndOptions::Width * GetParam() / 800);
+    EXPECT_EQ(client.Height(), OWndOptions::Height * GetParam() / 800);
+    return options;
+  }
+};
+
+TEST_P(ZoomedOptions, AClickAtTheMiddleOfEachControlReachesIt) {
+  OWndOptions* options = OpenZoomed();
+  const std::vector<OControl*> controls = options->Controls;
+  int reached = 0;
+  for (OControl* control : controls) {
+    if (!control->Visible) continue;
+    const plat::Point p = testsupport::ClientMiddle(options, control);
+    // The first move lets go of a control still hot from the last press.
+    headless::MouseMove(options->Handle, p.x - 1, p.y);
+    headless::MouseMove(options->Handle, p.x, p.y);
+    headless::MouseDown(options->Handle, 1, p.x, p.y);
+    headless::DrainMessages();
+    // A switch takes the press with the look it shows, a control of its own.
+    const OGraph* hot = options->HotControl;
+    const bool here = hot == control || (hot != nullptr && hot->LiveParent() == control);
+    EXPECT_TRUE(here) << "the control at " << control->Position.X << "," << control->Position.Y;
+    reached += here ? 1 : 0;
+    // Let go in the empty top corner: the press comes to nothing.
+    headless::MouseMove(options->Handle, 2, 2);
+    headless::MouseUp(options->Handle, 1, 2, 2);
+    headless::DrainMessages();
+  }
+  EXPECT_GE(reached, 5);
+  EXPECT_EQ(reached, static_cast<int>(controls.size()));
+  EXPECT_TRUE(IsOpen(options));
+}
+
+TEST_P(ZoomedOptions, SpeedCellsAnswerAtTheScaledPlace) {
+  OWndOptions* options = OpenZoomed();
+  // Inside the speed bar's fifth cell (speed 4), at the window's scale.
+  const double cellX = OWndOptions::SpeedX + 4.5 * OWndOptions::SpeedCell;
+  const int x = static_cast<int>(cellX * options->ScaleX);
+  const int y = static_cast<int>((OWndOptions::SpeedY + 2) * options->ScaleY);
+  KeyAt(options, x, y);
+  EXPECT_EQ(speed, 4);
+  EXPECT_EQ(ShownBalls(options), 4);
+}
+
+TEST_P(ZoomedOptions, Picture) {
+  OWndOptions* options = OpenZoomed();
+  Run(100);
+  options->Redraw(true);
+  ExpectMatchesGolden(options->DrawBuffer(),
+                      "tests/app/golden/options_" + std::to_string(GetParam()) + ".png", 12, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ZoomedOptions, ::testing::Values(1200, 1600));
+
 }  // namespace

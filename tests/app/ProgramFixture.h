@@ -17,6 +17,7 @@
 #include "app/Templates.h"
 #include "app/screens/Owndintro.h"
 #include "app/screens/Owndmenu.h"
+#include "data/Zoomfile.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Oscriptwindow.h"
 #include "engine/Owindow.h"
@@ -67,6 +68,9 @@ class Program : public ::testing::Test {
       fs::copy(fs::path(plat::ExecutableFolder()) / sub, folder / sub, fs::copy_options::recursive);
     }
     headless::SetExecutablePath((folder / "morvane").string());
+    // A player who keeps the design size: the clicks of the tests are at scale 1. The tests of
+    // the zoom remove the file for a first start.
+    WriteZoomWidth(800, ZoomFile().string());
     // A safety net: a test that never ends its program stops here instead of hanging.
     headless::SetIdleQuitAfter(120000);
   }
@@ -94,6 +98,7 @@ class Program : public ::testing::Test {
   }
 
   fs::path SettingsFile() const { return folder / "state0.dat"; }
+  fs::path ZoomFile() const { return folder / "zoom.dat"; }
 
   static Step SkipIntro() {
     return [] {

@@ -421,3 +421,103 @@ TEST_F(Program, TemplatesStayWhileTheFrameThreadHasNotStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace programtest;
+
+// The client width of the first open window of that kind; 0 while there is none.
+template <typename Screen>
+int OpenWidth() {
+  Screen* screen = Find<Screen>();
+  return screen != nullptr ? plat::GetClientRect(screen->Handle).Width() : 0;
+}
+
+struct FirstStartCase {
+  const char* name;
+  plat::Size screen;
+  int step;  // the game window's width at the step the program opens at
+};
+
+class FirstStart : public Program, public ::testing::WithParamInterface<FirstStartCase> {};
+
+// With no zoom file the intro, the menu and everything after open at the largest step that fits
+// the screen, and the end of the program keeps that step in the file.
+TEST_P(FirstStart, OpensAtTheLargestStepThatFitsAndKeepsIt) {
+  const FirstStartCase& c = GetParam();
+  fs::remove(ZoomFile());
+  headless::SetScreenSize(c.screen.cx, c.screen.cy);
+  int intro = 0, menu = 0;
+  const int code = RunWith({[&] {
+                              intro = OpenWidth<OWndIntro>();
+                              if (intro == 0) return false;
+                              headless::PressKey('A');
+                              return true;
+                            },
+                            AtMenu([&](OWndMenu*) {
+                              menu = OpenWidth<OWndMenu>();
+                              headless::PressKey(plat::VK_ESCAPE);
+                            })});
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(intro, OWndIntro::Width * c.step / 800);
+  EXPECT_EQ(menu, OWndMenu::Width * c.step / 800);
+  EXPECT_EQ(ReadZoomWidth(ZoomFile().string()), c.step);
+  ExpectAllGone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstStart,
+                         ::testing::Values(FirstStartCase{"S1024x768", {1024, 768}, 800},
+                                           FirstStartCase{"S1366x768", {1366, 768}, 800},
+                                           FirstStartCase{"S1920x1080", {1920, 1080}, 1200},
+                                           FirstStartCase{"S3840x2160", {3840, 2160}, 1600}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl and = twice over the menu on a 4K screen: the next start opens there again, and a start
+// on a smaller screen opens at the largest step that screen has room for.
+TEST_F(Program, TheChosenStepIsKeptForTheNextStartClampedToTheScreen) {
+  headless::SetScreenSize(3840, 2160);
+  int menu = 0;
+  EXPECT_EQ(RunWith({SkipIntro(), AtMenu([](OWndMenu*) {
+                       headless::SetKeyDown(plat::VK_CONTROL, true);
+                       headless::PressKey(plat::VK_OEM_PLUS);
+                     }),
+                     [] {
+                       if (OpenWidth<OWndMenu>() != 600) return false;
+                       headless::PressKey(plat::VK_OEM_PLUS);
+                       return true;
+                     },
+                     [&] {
+                       menu = OpenWidth<OWndMenu>();
+                       if (menu != 800) return false;
+                       headless::SetKeyDown(plat::VK_CONTROL, false);
+                       headless::PressKey(plat::VK_ESCAPE);
+                       return true;
+                     }}),
+            0);
+  EXPECT_EQ(menu, 800);
+  EXPECT_EQ(ReadZoomWidth(ZoomFile().string()), 1600);
+  ExpectAllGone();
+
+  const auto introWidthOfARun = [&] {
+    stepsDone = 0;
+    int intro = 0;
+    RunWith({[&] {
+               intro = OpenWidth<OWndIntro>();
+               if (intro == 0) return false;
+               headless::PressKey('A');
+               return true;
+             },
+             AtMenu([](OWndMenu*) { headless::PressKey(plat::VK_ESCAPE); })});
+    ExpectAllGone();
+    return intro;
+  };
+  EXPECT_EQ(introWidthOfARun(), 700) << "the kept step, x2";
+  headless::SetScreenSize(1920, 1080);
+  EXPECT_EQ(introWidthOfARun(), 525) << "no room for x2: x1.5";
+  EXPECT_EQ(ReadZoomWidth(ZoomFile().string()), 1200);
+  headless::SetScreenSize(1024, 768);
+  EXPECT_EQ(introWidthOfARun(), 350);
+  EXPECT_EQ(ReadZoomWidth(ZoomFile().string()), 800);
+}
+
+}  // namespace

@@ -448,6 +448,7 @@ struct ZoomCase {
   int width, height;
   bool enlarge;
   int gameCode;
+  plat::Size screen;
   ZoomStep expected;
 };
 
@@ -455,20 +456,40 @@ class ZoomSteps : public ::testing::TestWithParam<ZoomCase> {};
 
 TEST_P(ZoomSteps, SizeRegionAndShift) {
   const ZoomCase& c = GetParam();
-  EXPECT_EQ(OKillWindowButton::ComputeZoom(c.width, c.height, c.enlarge, c.gameCode), c.expected);
+  const plat::Rect usable{0, 0, c.screen.cx, c.screen.cy};
+  EXPECT_EQ(OZoom::Step(c.width, c.height, c.enlarge, c.gameCode, usable), c.expected);
 }
+
+constexpr plat::Size kSmallScreen{1024, 768};
+constexpr plat::Size k4kScreen{3840, 2160};
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ZoomSteps,
-    ::testing::Values(ZoomCase{"TriadEnlarge640", 640, 480, true, 6, {800, 600, 224, 240}},
-                      ZoomCase{"ColumnEnlarge512", 512, 384, true, 4, {640, 480, 192, 240}},
-                      ZoomCase{"DeuceShrink800", 800, 600, false, 5, {640, 480, 192, 240}},
-                      ZoomCase{"TriadShrink800", 800, 600, false, 6, {640, 480, 180, 240}},
-                      ZoomCase{"TriadShrink640", 640, 480, false, 6, {512, 384, 143, 240}},
-                      ZoomCase{"TriadEnlargeStays800", 800, 600, true, 6, {800, 600, 230, 240}},
-                      ZoomCase{"TriadShrinkStays512", 512, 384, false, 6, {512, 384, 137, 240}},
-                      ZoomCase{"NoGameEnlarge", 640, 480, true, -1, {800, 600, 0, 0}},
-                      ZoomCase{"UnknownWidthStays", 700, 500, true, 4, {700, 500, 210, 240}}),
+    ::testing::Values(
+        ZoomCase{"TriadEnlarge640", 640, 480, true, 6, kSmallScreen, {800, 600, 224, 240}},
+        ZoomCase{"ColumnEnlarge512", 512, 384, true, 4, kSmallScreen, {640, 480, 192, 240}},
+        ZoomCase{"DeuceShrink800", 800, 600, false, 5, kSmallScreen, {640, 480, 192, 240}},
+        ZoomCase{"TriadShrink800", 800, 600, false, 6, kSmallScreen, {640, 480, 180, 240}},
+        ZoomCase{"TriadShrink640", 640, 480, false, 6, kSmallScreen, {512, 384, 143, 240}},
+        ZoomCase{"TriadEnlargeStays800", 800, 600, true, 6, kSmallScreen, {800, 600, 230, 240}},
+        ZoomCase{"TriadShrinkStays512", 512, 384, false, 6, kSmallScreen, {512, 384, 137, 240}},
+        ZoomCase{"NoGameEnlarge", 640, 480, true, -1, kSmallScreen, {800, 600, 0, 0}},
+        ZoomCase{"UnknownWidthStays", 700, 500, true, 4, kSmallScreen, {700, 500, 210, 240}},
+        // Above the design size the margin (16 x w / 800) and the shift grow with the width.
+        ZoomCase{"ColumnEnlarge800", 800, 600, true, 4, k4kScreen, {1200, 900, 360, 360}},
+        ZoomCase{"TriadEnlarge800", 800, 600, true, 6, k4kScreen, {1200, 900, 336, 360}},
+        ZoomCase{"TriadEnlarge1200", 1200, 900, true, 6, k4kScreen, {1600, 1200, 448, 480}},
+        ZoomCase{"TriadEnlargeStays1600", 1600, 1200, true, 6, k4kScreen, {1600, 1200, 448, 480}},
+        ZoomCase{"DeuceShrink1600", 1600, 1200, false, 5, k4kScreen, {1200, 900, 360, 360}},
+        ZoomCase{"TriadShrink1200", 1200, 900, false, 6, k4kScreen, {800, 600, 224, 240}},
+        ZoomCase{"TriadEnlargeStays1200",
+                 1200,
+                 900,
+                 true,
+                 6,
+                 plat::Size{1920, 1080},
+                 {1200, 900, 336, 360}},
+        ZoomCase{"NoGameEnlarge800", 800, 600, true, -1, k4kScreen, {1200, 900, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Dialog, EnlargeAreaTurnsA640TriadWindowInto800By600) {
@@ -496,6 +517,164 @@ TEST_F(Dialog, EnlargeAreaTurnsA640TriadWindowInto800By600) {
   ASSERT_TRUE(headless::RegionOf(d->Handle, region));
   EXPECT_EQ(region.rect, (plat::Rect{180, 0, 640, 480}));
   EXPECT_EQ(region.cw, 640 / 26);
+}
+
+// The zoom areas of a Column game window clicked again and again on each screen: enlarge three
+// times from 800 x 600, then shrink five times.
+struct ScreenStepsCase {
+  const char* name;
+  plat::Size screen;
+  std::vector<int> enlarged;
+  std::vector<int> shrunk;
+};
+
+class ZoomAreasOnScreens : public Dialog, public ::testing::WithParamInterface<ScreenStepsCase> {
+ protected:
+  // A click on logical (770, y) at the window's scale; the client width afterwards.
+  int ClickZoomArea(TestDialog* d, int y) {
+    headless::Click(d->Handle, static_cast<int>(770 * d->ScaleX), static_cast<int>(y * d->ScaleY));
+    headless::DrainMessages();
+    const plat::Rect client = plat::GetClientRect(d->Handle);
+    // Every step keeps the design's aspect, its region and its place inside the usable area.
+    EXPECT_EQ(client.Height() * 4, client.Width() * 3);
+    headless::RegionRecord region;
+    EXPECT_TRUE(headless::RegionOf(d->Handle, region));
+    EXPECT_EQ(region.rect,
+              (plat::Rect{3 * client.Width() / 10, 0, client.Width(), client.Height()}));
+    EXPECT_EQ(region.cw, client.Width() / 26);
+    const plat::Rect outer = plat::GetWindowRect(d->Handle);
+    if (client.Width() > 800) {
+      EXPECT_GE(outer.left, 0);
+      EXPECT_GE(outer.top, 0);
+      EXPECT_LE(outer.bottom, GetParam().screen.cy);
+    }
+    EXPECT_EQ(ZoomWidth, client.Width()) << "the step is the program's from now on";
+    return client.Width();
+  }
+};
+
+TEST_P(ZoomAreasOnScreens, EnlargeOnlyWhileTheStepFits) {
+  const ScreenStepsCase& c = GetParam();
+  headless::SetScreenSize(c.screen.cx, c.screen.cy);
+  GameCode = 4;
+  TestDialog* d = OpenDialog(800, 600);
+  std::vector<int> enlarged, shrunk;
+  for (int i = 0; i < 3; ++i) enlarged.push_back(ClickZoomArea(d, 60));
+  for (int i = 0; i < 5; ++i) shrunk.push_back(ClickZoomArea(d, 250));
+  EXPECT_EQ(enlarged, c.enlarged);
+  EXPECT_EQ(shrunk, c.shrunk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ZoomAreasOnScreens,
+    ::testing::Values(
+        ScreenStepsCase{"S1024x768", {1024, 768}, {800, 800, 800}, {640, 512, 512, 512, 512}},
+        ScreenStepsCase{"S1366x768", {1366, 768}, {800, 800, 800}, {640, 512, 512, 512, 512}},
+        ScreenStepsCase{"S1920x1080", {1920, 1080}, {1200, 1200, 1200}, {800, 640, 512, 512, 512}},
+        ScreenStepsCase{
+            "S3840x2160", {3840, 2160}, {1200, 1600, 1600}, {1200, 800, 640, 512, 512}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Dialog, ZoomCentresOnTheWorkArea) {
+  headless::SetScreenSize(1920, 1080);
+  headless::SetWorkArea({0, 0, 1920, 1040});  // a task bar along the bottom
+  GameCode = 4;
+  TestDialog* d = OpenDialog(800, 600);
+  headless::Click(d->Handle, 770, 60);
+  headless::DrainMessages();
+  ASSERT_EQ(plat::GetClientRect(d->Handle).Width(), 1200);
+  const plat::Rect outer = plat::GetWindowRect(d->Handle);
+  EXPECT_EQ(outer.left, (1920 - 1200 - 360) / 2);
+  EXPECT_EQ(outer.top, (1040 - 900) / 2);
+}
+
+// Ctrl and + (or =), Ctrl and -, Ctrl and 0 on the active window.
+class ZoomKeys : public Dialog {
+ protected:
+  static int Press(OWindow* window, int vk, bool ctrl) {
+    headless::SetKeyDown(plat::VK_CONTROL, ctrl);
+    headless::PressKey(vk);
+    headless::ReleaseKey(vk);
+    // Ctrl is read as the key's message is handled.
+    headless::DrainMessages();
+    headless::SetKeyDown(plat::VK_CONTROL, false);
+    return plat::GetClientRect(window->Handle).Width();
+  }
+};
+
+TEST_F(ZoomKeys, StepTheGameWindow) {
+  GameCode = 6;
+  TestDialog* d = OpenDialog(800, 600);  // 1600 x 1200 screen: room for 1200 x 900, not more
+  EXPECT_EQ(Press(d, plat::VK_OEM_PLUS, false), 800) << "without Ctrl a key is only a key";
+  EXPECT_EQ(Press(d, plat::VK_OEM_PLUS, true), 1200);
+  headless::RegionRecord region;
+  ASSERT_TRUE(headless::RegionOf(d->Handle, region));
+  EXPECT_EQ(region.rect, (plat::Rect{336, 0, 1200, 900}));
+  EXPECT_EQ(region.cw, 46);
+  EXPECT_EQ(Press(d, plat::VK_ADD, true), 1200);
+  EXPECT_EQ(Press(d, plat::VK_OEM_MINUS, true), 800);
+  EXPECT_EQ(Press(d, plat::VK_SUBTRACT, true), 640);
+  EXPECT_EQ(ZoomWidth, 640);
+  EXPECT_EQ(Press(d, plat::VK_0, true), 800);
+  ASSERT_TRUE(headless::RegionOf(d->Handle, region));
+  EXPECT_EQ(region.rect, (plat::Rect{224, 0, 800, 600}));
+  EXPECT_EQ(region.cw, 30);
+  EXPECT_EQ(ZoomWidth, 800);
+  EXPECT_EQ(Press(d, plat::VK_SUBTRACT, true), 640);
+  EXPECT_EQ(Press(d, plat::VK_NUMPAD0, true), 800);
+}
+
+TEST_F(ZoomKeys, ScaleADialogAroundItsCentre) {
+  GameCode = 4;
+  TestDialog* game = OpenDialog(800, 600);
+  TestDialog* d = OpenDialog(340, 250, game);
+  d->SetRoundRegion({0, 0, 340, 250}, 30);
+  const plat::Rect before = plat::GetWindowRect(d->Handle);
+  EXPECT_EQ(Press(d, plat::VK_OEM_PLUS, true), 510);
+  EXPECT_EQ(plat::GetClientRect(d->Handle).Height(), 375);
+  EXPECT_DOUBLE_EQ(d->ScaleX, 1.5);
+  headless::RegionRecord region;
+  ASSERT_TRUE(headless::RegionOf(d->Handle, region));
+  EXPECT_EQ(region.rect, (plat::Rect{0, 0, 510, 375}));
+  EXPECT_EQ(region.cw, 45);
+  const plat::Rect after = plat::GetWindowRect(d->Handle);
+  EXPECT_EQ(after.left + after.Width() / 2, before.left + before.Width() / 2);
+  EXPECT_EQ(after.top + after.Height() / 2, before.top + before.Height() / 2);
+  EXPECT_EQ(ZoomWidth, 1200);
+  EXPECT_EQ(plat::GetClientRect(game->Handle).Width(), 800) << "only the window with the keys";
+  EXPECT_EQ(Press(d, plat::VK_OEM_PLUS, true), 510) << "the game would not fit at 1600";
+  EXPECT_EQ(Press(d, plat::VK_0, true), 340);
+  ASSERT_TRUE(headless::RegionOf(d->Handle, region));
+  EXPECT_EQ(region.cw, 30);
+  // Below the design size too, where 340 x 0.64 = 217.6 is no whole width.
+  EXPECT_EQ(Press(d, plat::VK_OEM_MINUS, true), 272);
+  EXPECT_EQ(Press(d, plat::VK_OEM_MINUS, true), 218);
+  EXPECT_EQ(ZoomWidth, 512);
+  EXPECT_EQ(Press(d, plat::VK_OEM_PLUS, true), 272);
+}
+
+TEST_F(Dialog, WindowsOpenedAfterAZoomOpenAtItsScale) {
+  GameCode = 4;
+  TestDialog* game = OpenDialog(800, 600);
+  headless::Click(game->Handle, 770, 60);
+  headless::DrainMessages();
+  ASSERT_EQ(ZoomWidth, 1200);
+  TestDialog* over = OpenDialog(336, 530, game);
+  EXPECT_EQ(plat::GetClientRect(over->Handle), (plat::Rect{0, 0, 504, 795}));
+  EXPECT_DOUBLE_EQ(over->ScaleX, 1.5);
+  EXPECT_EQ(over->LogicalWidth, 336);
+  // The frame buffer keeps the design size; drawing goes to the scaled buffer.
+  EXPECT_EQ(over->FrameBuffer.width, 336);
+  EXPECT_EQ(over->ScaledBuffer.width, 504);
+  over->SetRoundRegion({0, 0, 336, 530}, 30);
+  headless::RegionRecord region;
+  ASSERT_TRUE(headless::RegionOf(over->Handle, region));
+  EXPECT_EQ(region.rect, (plat::Rect{0, 0, 504, 795}));
+  EXPECT_EQ(region.cw, 45);
+  // A second window after the dialog closed, at the same scale.
+  over->Close();
+  TestDialog* next = OpenDialog(400, 300);
+  EXPECT_EQ(plat::GetClientRect(next->Handle), (plat::Rect{0, 0, 600, 450}));
 }
 
 TEST_F(Dialog, MakersAreaOpensTheCataloguePage) {

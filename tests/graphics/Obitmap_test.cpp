@@ -314,7 +314,7 @@ TEST_F(OBitmapDrawTest, ScaledWindowMakesOneCopyAndReusesIt) {
   EXPECT_EQ(copy->PixelWidth(), 8);
   EXPECT_EQ(copy->PixelRows(), 8);
   EXPECT_EQ(copy->ScaledFrom, b);
-  EXPECT_EQ(copy->KeyTolerance, 30);
+  EXPECT_EQ(copy->KeyTolerance, 5) << "blocks of whole pixels blur no edge";
   EXPECT_EQ(copy->KeyColour, 0x000001u);
   EXPECT_EQ(PixelAt(20, 20), 0xC8C8C8u);
   EXPECT_EQ(PixelAt(27, 27), 0xC8C8C8u);
@@ -326,6 +326,33 @@ TEST_F(OBitmapDrawTest, ScaledWindowMakesOneCopyAndReusesIt) {
   b->Release();
   EXPECT_FALSE(OGraph::IsLive(copy));
   EXPECT_EQ(OGraph::LiveCount(), live - 1);
+}
+
+// At twice the size each pixel becomes a 2 x 2 block: no colour is mixed, so a pixel one step
+// from the key colour is drawn as it is beside a transparent one. At 1.5 the smoothing blurs
+// the key's edge and the copy needs the wider tolerance.
+TEST_F(OBitmapDrawTest, TwiceTheSizeDrawsSharpBlocksWithTheExactKey) {
+  constexpr uint32_t kKey = 0x000001, kNearKey = 0x000002, kA = 0x3060C0, kB = 0xC06030;
+  OBitmap* b = AddBlank(10, 10, 4, 1, kA, kKey);
+  b->SetPixel(1, 0, kKey);
+  b->SetPixel(2, 0, kNearKey);
+  b->SetPixel(3, 0, kB);
+  ScaleWindow(2 * static_cast<int>(window->LogicalWidth),
+              2 * static_cast<int>(window->LogicalHeight));
+  ASSERT_NE(b->ScaledCopy, nullptr);
+  EXPECT_EQ(b->ScaledCopy->KeyColour, kKey);
+  EXPECT_EQ(b->ScaledCopy->KeyTolerance, 0);
+  const uint32_t expected[4] = {kA, BackgroundRgb(), kNearKey, kB};
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 20; y < 22; ++y) EXPECT_EQ(PixelAt(20 + x, y), expected[x / 2]) << x << "," << y;
+  }
+  EXPECT_EQ(PixelAt(28, 20), BackgroundRgb());
+  EXPECT_EQ(PixelAt(20, 22), BackgroundRgb());
+
+  ScaleWindow(3 * static_cast<int>(window->LogicalWidth) / 2,
+              3 * static_cast<int>(window->LogicalHeight) / 2);
+  ASSERT_NE(b->ScaledCopy, nullptr);
+  EXPECT_EQ(b->ScaledCopy->KeyTolerance, OBitmap::kScaledToleranceStep);
 }
 
 TEST_F(OBitmapDrawTest, AMovingBitmapAtAnUnevenScaleIsScaledOnce) {

@@ -9,6 +9,7 @@ namespace testsupport {
 void FreshEngine() {
   StopFrameThread(1000);
   headless::Reset(1000);
+  ZoomWidth = 800;
 }
 
 void CloseAllWindows() {

@@ -35,7 +35,8 @@ class SoakGameRun : public ::testing::Test {
     const std::string assets = demo::AssetFolder(std::string(MORVANE_BIN_DIR) + "/");
     EXPECT_TRUE(demo::PrepareProgramFolder(folder.string(), assets, error)) << error;
     WriteSettings(Settings{-1, false, plan.saving, false});
-    headless::SetScreenSize(1280, 1024);
+    // Room for the design size and no larger zoom step: a first start plays at scale 1.
+    headless::SetScreenSize(1024, 768);
     headless::SetIdleQuitAfter(1200000);
     demo::SoakGame game(plan);
     EXPECT_EQ(game.Run(), 0) << game.Failure();

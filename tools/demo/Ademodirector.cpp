@@ -37,12 +37,14 @@ constexpr int MenuRowY[] = {130, 180, 230};
 }  // namespace
 
 void ClickMenuEntry(const OWindow& menu, int type) {
-  headless::Click(menu.Handle, MenuX, MenuRowY[type]);
+  // Client pixels at the window's zoom.
+  headless::Click(menu.Handle, static_cast<int>(MenuX * menu.ScaleX),
+                  static_cast<int>(MenuRowY[type] * menu.ScaleY));
 }
 
 void ClickControl(const OWindow& window, const OControl& control) {
-  const int x = static_cast<int>(control.Position.X + control.Size.W / 2);
-  const int y = static_cast<int>(control.Position.Y + control.Size.H / 2);
+  const int x = static_cast<int>((control.Position.X + control.Size.W / 2) * window.ScaleX);
+  const int y = static_cast<int>((control.Position.Y + control.Size.H / 2) * window.ScaleY);
   // The first move lets go of a control still hot from an earlier click (a text field keeps
   // the mouse until it moves).
   headless::MouseMove(window.Handle, x - 1, y);

@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
   }
   std::cout << "morvane-demo: no display; the game plays itself, pictures in "
             << std::filesystem::absolute(options.pictures).string() << std::endl;
-  headless::SetScreenSize(1280, 1024);
+  // Room for the design size and no larger zoom step: a first start plays at scale 1.
+  headless::SetScreenSize(1024, 768);
   headless::SetIdleQuitAfter(IdleLimitMs);
   demo::DemoScript script(options, std::cout);
   if (ADemoDirector::OpenWith(script.Steps()) == nullptr) {

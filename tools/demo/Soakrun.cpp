@@ -152,7 +152,8 @@ int PlaySoakGame(int n, const std::string& folder) {
   Settings settings = ReadSettings();
   settings.saveGameOn = plan.saving;
   WriteSettings(settings);
-  headless::SetScreenSize(1280, 1024);
+  // Room for the design size and no larger zoom step: a first start plays at scale 1.
+  headless::SetScreenSize(1024, 768);
   headless::SetIdleQuitAfter(IdleLimitMs);
   SoakGame game(plan);
   const int code = game.Run();

@@ -128,8 +128,10 @@ bool FirstShowOf(plat::HWND window, FirstShowRecord& out);
 std::vector<plat::HWND> Windows();
 // Every window alive, front first (activation brings a window to the front; PlaceBehind).
 std::vector<plat::HWND> ZOrder();
-// Overrides of system values for tests.
+// Overrides of system values for tests. Setting the screen size makes the whole screen the
+// work area; SetWorkArea then takes a part of it away, as a task bar does.
 void SetScreenSize(int w, int h);
+void SetWorkArea(plat::Rect area);
 // What RefreshRate reports for windows created from now on. Negative, as after Reset: no
 // pacing, every redraw is presented at once, so that a test sees each one on the screen.
 void SetRefreshRate(int rate);

@@ -125,6 +125,7 @@ void Reset(uint32_t startMs) {
   s.clipboard.clear();
   s.clipboardRefused = false;
   s.screenSize = {1280, 1024};
+  s.workArea.reset();
   s.refreshRate = -1;
   s.executablePath.clear();
   s.windowsBeforeFailure = -1;

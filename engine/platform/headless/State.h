@@ -87,6 +87,7 @@ struct State : plat::common::WindowState {
   std::string clipboard;
   bool clipboardRefused = false;
   plat::Size screenSize{1280, 1024};
+  std::optional<plat::Rect> workArea;  // the whole screen when none is set
   int refreshRate = -1;  // what RefreshRate reports; negative: present every redraw at once
   std::string executablePath;
   int windowsBeforeFailure = -1;  // negative: creation never fails

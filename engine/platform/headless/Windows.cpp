@@ -128,6 +128,11 @@ Size GetScreenSize() {
   return S().screenSize;
 }
 
+Rect GetWorkArea(HWND) {
+  std::lock_guard lock(S().mutex);
+  return S().workArea.value_or(Rect{0, 0, S().screenSize.cx, S().screenSize.cy});
+}
+
 // Read as the desktop backend reads it, and kept so that a test can see what a window got.
 bool SetProgramIcon(HWND window) {
   std::vector<common::IconImage> icons = common::ReadProgramIcons(ExecutableFolder());
@@ -200,6 +205,12 @@ std::vector<plat::HWND> ZOrder() {
 void SetScreenSize(int w, int h) {
   std::lock_guard lock(S().mutex);
   S().screenSize = {w, h};
+  S().workArea.reset();
+}
+
+void SetWorkArea(plat::Rect area) {
+  std::lock_guard lock(S().mutex);
+  S().workArea = area;
 }
 
 std::vector<plat::common::IconImage> IconOf(plat::HWND window) {

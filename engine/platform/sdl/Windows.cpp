@@ -271,6 +271,22 @@ Size GetScreenSize() {
   return {bounds.w, bounds.h};
 }
 
+Rect GetWorkArea(HWND window) {
+  if (!sdl::EnsureVideo()) return {};
+  int display = 0;
+  {
+    std::lock_guard lock(sdl::S().mutex);
+    NativeWindow* w = sdl::Live(window);
+    if (w != nullptr) display = std::max(0, SDL_GetWindowDisplayIndex(w->sdl));
+  }
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 &&
+      SDL_GetDisplayBounds(display, &usable) != 0) {
+    return {};
+  }
+  return {usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+}
+
 // SDL gives an X11 window one icon picture, so the large one goes; the desktop scales it for
 // title bars.
 bool SetProgramIcon(HWND window) {

@@ -321,6 +321,15 @@ Size GetScreenSize() {
   return {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
 }
 
+Rect GetWorkArea(HWND) {
+  RECT area{};
+  if (!::SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0)) {
+    const Size screen = GetScreenSize();
+    return {0, 0, screen.cx, screen.cy};
+  }
+  return {area.left, area.top, area.right, area.bottom};
+}
+
 bool HasDisplay() {
   return ::GetSystemMetrics(SM_CXSCREEN) > 0;
 }

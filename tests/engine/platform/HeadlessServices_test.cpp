@@ -127,6 +127,12 @@ TEST_F(ServicesTest, ClipboardMessageBoxPathAndDate) {
   EXPECT_EQ(LocalDate().day, 29);
   headless::SetScreenSize(640, 480);
   EXPECT_EQ(GetScreenSize(), (Size{640, 480}));
+  // The whole screen is usable until a test takes a part away; a new screen size gives it back.
+  EXPECT_EQ(GetWorkArea(nullptr), (Rect{0, 0, 640, 480}));
+  headless::SetWorkArea({0, 24, 640, 480});
+  EXPECT_EQ(GetWorkArea(nullptr), (Rect{0, 24, 640, 480}));
+  headless::SetScreenSize(1920, 1080);
+  EXPECT_EQ(GetWorkArea(nullptr), (Rect{0, 0, 1920, 1080}));
 }
 
 TEST(Latin1Test, ConvertsBothWaysAndMarksWhatDoesNotFit) {

@@ -302,3 +302,17 @@ TEST_F(SdlWindowTest, KeysAndTextBecomeVirtualKeysAndCharacters) {
 }
 
 }  // namespace
+
+namespace {
+
+// Xvfb has no window manager and so no task bar: the usable bounds of the display the window is
+// on are the whole screen that xvfb-run made.
+TEST_F(SdlWindowTest, TheWorkAreaIsTheUsableBoundsOfTheWindowsDisplay) {
+  const plat::Size screen = plat::GetScreenSize();
+  ASSERT_GT(screen.cx, 0);
+  const plat::Rect whole{0, 0, screen.cx, screen.cy};
+  EXPECT_EQ(plat::GetWorkArea(nullptr), whole);
+  EXPECT_EQ(plat::GetWorkArea(window), whole);
+}
+
+}  // namespace
