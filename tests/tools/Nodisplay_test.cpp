@@ -24,12 +24,14 @@ Outcome RunShell(const std::string& command) {
   return run;
 }
 
-TEST(NoDisplay, TheGameStartsTheDemoBesideItWithItsArguments) {
+// The game answers its own command line before it looks for a display: a wrong option gets the
+// game's usage and exit code 2, and no demo starts (the demo takes its options directly).
+TEST(NoDisplay, TheGameAnswersAWrongOptionItselfBeforeStartingTheDemo) {
   const Outcome run = RunShell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") +
-                               MORVANE_BIN_DIR + "/morvane' --no-such-option");
+                               MORVANE_BIN_DIR + "/morvane' --no-such-option 2>&1");
   EXPECT_EQ(run.status, 2) << run.out;
-  EXPECT_NE(run.out.find("starting the demo"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("usage: morvane-demo"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("starting the demo"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("usage: morvane [--help | --version]"), std::string::npos) << run.out;
 }
 
 }  // namespace
