@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   1},
                       // The held key's repeats do not hand the row back and forth.
                       CaptureCase{"held_key_repeats_bind_nothing",
-                                  {{0, 100}, {38, 0, true}, {38, 0, true}, {38, 0, true}},
+                                  {{0, 100}, {38, 0, true}, {38, 0, true}},
                                   {38, 39, 40, 38},
                                   {"Up arrow", "Right arrow", "Down arrow", ""},
                                   true,

@@ -183,10 +183,13 @@ TEST_F(Program, AQuitConfirmedDuringTheEndSequenceWaitsForTheResultAndKeepsItsRe
                  yesDuringTheEnd = !game->EndSequenceOver();
                  return true;
                },
-               // The last balls explode; the result asks for its answer and gets it.
+               // The last balls explode; the result waits for its answer and gets it once
+               // they are all gone.
                [&] {
                  OWndResult* result = Find<OWndResult>();
-                 if (result == nullptr) return false;
+                 if (result == nullptr || !IsLiveWindow(game) || !game->EndSequenceOver()) {
+                   return false;
+                 }
                  ClickMiddle(result, Tagged(result, 15));
                  return true;
                }},
