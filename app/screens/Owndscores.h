@@ -25,7 +25,7 @@ class OWndScores : public OKillWindowButton {
   static constexpr std::size_t ListedNameLength = 13;
   // Names start at NameX; scores end as far inside the row's right edge.
   static constexpr int32_t NameX = 22;
-  static constexpr int32_t ScoreRight = 318;
+  static constexpr int32_t ScoreRight = 314;
   static constexpr int32_t TagClear = 12;
 
   // The category (game code * 10 + skill level + 1) and the skill level it belongs to.

@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST_F(ScoresWindow, ListsTheCategoryBestFirstWithNamesCutAndScoresEndingAt318) {
+TEST_F(ScoresWindow, ListsTheCategoryBestFirstWithNamesCutAndScoresEndingAtTheirColumn) {
   Seed(kDeuce, kExpert, 345, "Bartholomew Longname");
   Seed(kDeuce, kExpert, 1200, "Anna");
   Seed(kDeuce, 2, 99999, "Master player");   // another category
@@ -30,7 +30,7 @@ TEST_F(ScoresWindow, ListsTheCategoryBestFirstWithNamesCutAndScoresEndingAt318) 
   OText* second = scores->ScoreTexts[1];
   EXPECT_EQ(second->GetText(), "     345");
   EXPECT_TRUE(second->Visible);
-  EXPECT_EQ(second->Position.X + second->Size.W, 318);
+  EXPECT_EQ(second->Position.X + second->Size.W, OWndScores::ScoreRight);
   EXPECT_EQ(second->Position.Y, 112 + 31 + 3);
   EXPECT_EQ(second->Position.Z, -2);
   EXPECT_EQ(scores->NameTexts[1]->Position.X, 22);

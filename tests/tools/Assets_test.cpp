@@ -218,8 +218,12 @@ TEST(GeneratedAssets, BoardFramePiecesCloseTheFrameForBothBoardWidths) {
       EXPECT_GE(clip.Width(), p.needW) << p.file << " with d = " << d;
       EXPECT_GE(clip.Height(), p.needH) << p.file << " with d = " << d;
     }
-    // The left edge ends where the board begins: 255 (square) or 239 (Triad).
-    EXPECT_EQ(Loaded("clp\\WndTetris\\4.clp").Width(), 14);
+    // The left edge ends where the board begins: 255 (square) or 239 (Triad). It reaches one
+    // column left of d, where the window's region starts.
+    Loaded edge("clp\\WndTetris\\4.clp");
+    const Rect placed = FrameAt(edge, 0, d, 24);
+    EXPECT_EQ(placed.x + placed.w, d + 14);
+    EXPECT_EQ(placed.x, d - 1);
   }
   Loaded panel("clp\\MainWnd\\0.clp");
   EXPECT_TRUE(Rect({580, 0, panel.Width(), panel.Height()}).Inside({0, 0, 800, 600}));

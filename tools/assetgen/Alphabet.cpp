@@ -19,8 +19,9 @@ std::string Characters() {
 Canvas LetterBall(int box, char ch, Rgb ball, Rgb ink, Rgb edge, double size) {
   Canvas c = Ball(box, box - 0.4, ball, Mark::None, 0);
   TextStyle t;
-  t.face = (ch == 'M' || ch == 'W') ? Face::NarrowBold : Face::SansBold;
-  t.size = size;
+  t.face = Face::SansBold;
+  // The two widest capitals keep the bold face of the others, a little smaller to fit the ball.
+  t.size = (ch == 'M' || ch == 'W') ? size - 2 : size;
   t.fill = ink;
   t.outline = 1.0;
   t.outlineColour = edge;

@@ -17,10 +17,11 @@ Canvas Piece(int x0, int y0, int w, int h) {
   Canvas c(w, h);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      double wx = x0 + x + 0.5, wy = y0 + y + 0.5;
+      // Left of the frame the window's region starts one column earlier: that column carries
+      // the frame's outer band on, so that no light line of background runs down the edge.
+      double wx = std::max(x0 + x + 0.5, kFrameLeft + 0.5), wy = y0 + y + 0.5;
       double t = BoardDistance(wx, wy);
       double cover = std::clamp(0.5 + t, 0.0, 1.0);
-      if (wx < kFrameLeft) cover = 0;  // the window's edge shows a light rim
       c.Plot(x, y, BandColour(std::max(t, 0.0)), cover);
     }
   }
@@ -39,9 +40,9 @@ Canvas Edge(int x0, int y0, int w, int h, bool horizontal) {
   return c;
 }
 
-void Put(Output& out, const std::string& path, const Canvas& c) {
+void Put(Output& out, const std::string& path, const Canvas& c, int offsetX = 0) {
   ClipFile clip;
-  clip.AddFrame(Flatten(c, colour::kLavender));
+  clip.AddFrame(Flatten(c, colour::kLavender), offsetX, 0);
   out.Clip(path, clip);
 }
 
@@ -55,8 +56,9 @@ void MakeBoardFrame(Output& out) {
   Put(out, "clp/wndtetris/0.clp", Edge(576, 300, 4, 556, false));
   Put(out, "clp/wndtetris/1.clp", Piece(557, 576, 23, 24));
   Put(out, "clp/wndtetris/2.clp", Edge(400, 589, 320, 11, true));
-  Put(out, "clp/wndtetris/3.clp", Piece(d, 576, 24, 24));
-  Put(out, "clp/wndtetris/4.clp", Edge(d, 300, 14, 556, false));
+  // The left pieces stand at d; they reach one column further left, to the region's edge.
+  Put(out, "clp/wndtetris/3.clp", Piece(d - 1, 576, 25, 24), -1);
+  Put(out, "clp/wndtetris/4.clp", Edge(d - 1, 300, 15, 556, false), -1);
 }
 
 }  // namespace art

@@ -231,7 +231,8 @@ ClipFile MakerButton() {
     DrawTextCentred(c, "MORE PUZZLES", 106, 13.5, t);
     t.face = Face::Sans;
     t.fill = hover ? colour::kGold : Rgb{214, 210, 255};
-    DrawTextCentred(c, "from the Morvane makers", 106, 27.5, t);
+    // A little left of the first line's middle: the line keeps clear of the plate's rounded end.
+    DrawTextCentred(c, "from the Morvane makers", 103, 27.5, t);
     clip.AddFrame(Flatten(c, colour::kLavender));
   }
   return clip;

@@ -70,6 +70,10 @@ Canvas ResultPicture() {
   return c;
 }
 
+// The separators under SPEED and SKILL end well inside the window's right frame (x 326), at
+// window x 307.
+constexpr double SeparatorEnd = 226;
+
 Canvas OptionsLabels() {
   Canvas c(245, 362);
   const char* switches[3] = {"SOUND", "SAVE GAME", "ANIMATIONS"};
@@ -78,11 +82,11 @@ Canvas OptionsLabels() {
   }
   // The titles start at x 82 of the window, left of the speed sockets (from 104) and in line
   // with the skill boxes' wells.
-  SectionTitle(c, "SPEED", 1, 138, 240);
+  SectionTitle(c, "SPEED", 1, 138, SeparatorEnd);
   TextStyle small = LabelStyle(12, colour::kLabel);
   DrawTextCentred(c, "SLOW", 35, 198, small);
   DrawTextCentred(c, "FAST", 135, 198, small);
-  SectionTitle(c, "SKILL", 1, 226, 240);
+  SectionTitle(c, "SKILL", 1, 226, SeparatorEnd);
   const char* levels[3] = {"NOVICE", "EXPERT", "MASTER"};
   for (int i = 0; i < 3; ++i) {
     DrawTextAt(c, levels[i], 34, 266 + 40 * i, LabelStyle(13, colour::kInk));
