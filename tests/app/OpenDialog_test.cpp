@@ -46,7 +46,7 @@ TEST_F(ScreenShow, EveryScreenIsShownWithItsWholeFirstFrameInsideItsRegion) {
       {"result", [](ScreenShow&, StandInGame* g) -> OWindow* { return OpenResult(g, 120, 0, 0); }},
       {"leave question",
        [](ScreenShow&, StandInGame* g) -> OWindow* {
-         return OpenLeaveQuestion(g, "QUIT THE", "GAME ?");
+         return OpenLeaveQuestion(g, "QUIT THE", "GAME ?", ScreenQuit);
        }},
       {"new-game question",
        [](ScreenShow&, StandInGame* g) -> OWindow* { return OpenNewGameQuestion(g); }},

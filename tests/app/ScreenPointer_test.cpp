@@ -77,7 +77,7 @@ TEST_F(ScreenPointer, AClickRightAfterAJumpFromAnotherControlCounts) {
        [](StandInGame*, OWindow* w) { return !IsLiveWindow(w); }},
       {"quit question: CANCEL after MORE GAMES",
        [](ScreenPointer&, StandInGame* game) -> OWindow* {
-         return OpenLeaveQuestion(game, "QUIT THE", "GAME ?");
+         return OpenLeaveQuestion(game, "QUIT THE", "GAME ?", ScreenQuit);
        },
        [](OWindow* w) { return Tagged(w, screens::TagSecondary); },
        [](OWindow* w) { return Tagged(w, screens::TagNo); },
