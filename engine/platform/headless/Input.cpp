@@ -131,6 +131,8 @@ void SetKeyDown(int vk, bool down) {
 }
 
 void PressKey(int vk) {
+  // The ticks due before the key goes down run first, as before any input.
+  detail::RunInputStep();
   std::lock_guard lock(S().mutex);
   // A key pressed again before its release is the keyboard's auto-repeat (bit 30).
   const bool repeat = vk >= 0 && vk < kVirtualKeyCount && S().keys[static_cast<size_t>(vk)];
