@@ -108,7 +108,6 @@ void CloseSound() {
   a.gate.Reset();
 }
 
-
 namespace sdl {
 
 void CloseSilentAudio() {
