@@ -8,6 +8,7 @@
 #include "app/AppSettings.h"
 #include "app/screens/Openers.h"
 #include "game/Aballstr.h"
+#include "game/Okillball.h"
 
 namespace {
 
@@ -92,6 +93,29 @@ TEST_F(LeaveWindow, MoreGamesTwiceOpensThePageTwiceAndTheQuestionStillAnswers) {
   ClickControl(question, ButtonTagged(question, 15));
   EXPECT_TRUE(game->leaveConfirmed);
   EXPECT_FALSE(IsOpen(question));
+}
+
+// Without a catalogue page built in, MORE GAMES leads nowhere: it is drawn disabled, and a
+// click on it neither hovers, presses nor bursts it, and opens nothing.
+TEST_F(LeaveWindow, MoreGamesWithoutAPageIsDisabledAndAClickDoesNothing) {
+  struct PageRestorer {
+    std::string page = settings::MakerPages().catalogue;
+    ~PageRestorer() { settings::MakerPages().catalogue = page; }
+  } restorer;
+  settings::MakerPages().catalogue.clear();
+  StandInGame* game = OpenGame();
+  OWndExit* question = OpenLeaveQuestion(game, "QUIT THE", "GAME ?", ScreenQuit);
+  OButton* more = ButtonTagged(question, 13);
+  ASSERT_NE(more, nullptr);
+  EXPECT_FALSE(more->Enabled);
+  const int shards = LiveShardCount;
+  ClickControl(question, more);
+  EXPECT_EQ(more->ControlState, 0) << "no hover, no press";
+  Run(600);
+  EXPECT_EQ(LiveShardCount, shards) << "no burst";
+  EXPECT_TRUE(headless::UrlsOpened().empty());
+  EXPECT_TRUE(IsOpen(question));
+  EXPECT_FALSE(game->leaveConfirmed);
 }
 
 TEST_F(LeaveWindow, AnsweredQuestionIgnoresASecondClickBeforeItCloses) {
