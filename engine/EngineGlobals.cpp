@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-std::recursive_mutex EngineLock;
+thread_local int EngineMutex::depthHere_ = 0;
+EngineMutex EngineLock;
 std::thread::id UiThreadId;
 std::vector<OWindow*> AllWindows;
 std::set<OWindow*> ActiveWindows;

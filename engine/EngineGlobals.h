@@ -12,9 +12,34 @@
 
 class OWindow;
 
+// A recursive mutex that knows whether the calling thread holds it: the UI thread must not wait
+// for the frame thread to run a step that needs the lock while it holds the lock itself.
+class EngineMutex {
+ public:
+  void lock() {
+    mutex_.lock();
+    ++depthHere_;
+  }
+  bool try_lock() {
+    if (!mutex_.try_lock()) return false;
+    ++depthHere_;
+    return true;
+  }
+  void unlock() {
+    --depthHere_;
+    mutex_.unlock();
+  }
+  bool HeldByThisThread() const { return depthHere_ > 0; }
+
+ private:
+  std::recursive_mutex mutex_;
+  // One engine lock per process, so one count per thread.
+  static thread_local int depthHere_;
+};
+
 // Serialises the frame thread (a whole pass), the window procedure (one message) and every scene
 // change. Recursive: handlers call engine operations that take it again.
-extern std::recursive_mutex EngineLock;
+extern EngineMutex EngineLock;
 // The thread that constructed the first window; a default id until then.
 extern std::thread::id UiThreadId;
 // Every constructed window not yet deleted; an owner counts as live while it is listed here.
@@ -56,6 +81,8 @@ bool FrameThreadRunning();
 // One pass over the active windows; returns the wait in ms before the next pass.
 uint32_t FramePass();
 // On the UI thread, as input comes in: a window whose passes wait for its next present has
-// ticks due that have not run yet; they run now, each at its own time, so that the input comes
-// between the same ticks as it would with a pass at every tick.
+// ticks due that have not run yet; the frame thread runs them now, each at its own time, and
+// the UI thread waits for it, so that the input comes between the same ticks as it would with a
+// pass at every tick. Nothing when the calling thread holds the engine lock (a nested message):
+// the ticks then run at the next pass, after the input.
 void CatchUpBeforeInput();

@@ -195,9 +195,12 @@ uint32_t FramePass() {
   return wait < 0 ? 0 : static_cast<uint32_t>(wait);
 }
 
-void CatchUpBeforeInput() {
-  if (!threadStarted || StopEvent.IsSet()) return;
-  std::lock_guard lock(EngineLock);
+namespace {
+
+// The frame loop's input step, on the frame thread while the UI thread waits for it.
+void CatchUpStep() {
+  if (StopEvent.IsSet() || !LockUnlessStopping()) return;
+  std::lock_guard lock(EngineLock, std::adopt_lock);
   // Input handled inside a pass comes after that pass's ticks already.
   if (StopEvent.IsSet() || passRunning) return;
   const PassMark mark;
@@ -206,12 +209,19 @@ void CatchUpBeforeInput() {
   ShowDuePresents(windows);
 }
 
+}  // namespace
+
+void CatchUpBeforeInput() {
+  if (!threadStarted || StopEvent.IsSet() || EngineLock.HeldByThisThread()) return;
+  plat::CatchUpFrameThread();
+}
+
 bool StartFrameThread() {
   std::lock_guard lock(EngineLock);
   if (threadStarted && plat::FrameThreadRunning()) return true;
   StopEvent.Reset();
   lastPassAt.reset();
-  threadStarted = plat::StartFrameThread(plat::FrameLoop{FramePass, FrameExit, CatchUpBeforeInput});
+  threadStarted = plat::StartFrameThread(plat::FrameLoop{FramePass, FrameExit, CatchUpStep});
   return threadStarted;
 }
 

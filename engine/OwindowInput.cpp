@@ -37,8 +37,9 @@ int RelativeY(const OControl* control, int32_t y) {
 }  // namespace
 
 LRESULT EngineWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  std::lock_guard lock(EngineLock);
+  // Before the lock: the frame thread runs the ticks due and needs the lock for them.
   if (IsInput(message, wparam)) CatchUpBeforeInput();
+  std::lock_guard lock(EngineLock);
   auto* window = static_cast<OWindow*>(GetUserData(hwnd));
   if (window == nullptr) return DefWindowProc(hwnd, message, wparam, lparam);
   return window->HandleMessage(hwnd, message, wparam, lparam);

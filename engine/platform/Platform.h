@@ -215,15 +215,20 @@ uint32_t TimeMs();
 
 // The frame thread. The engine gives one pass (which returns how many milliseconds to wait
 // before the next) and an exit step; the backend calls pass() until StopFrameThread, waiting
-// between passes on its clock. exit() runs on the frame thread after the last pass. A backend
-// that records input before its message is dispatched (a key state that ticks read) calls
-// input() on the UI thread before it records an input event; it may be empty.
+// between passes on its clock. exit() runs on the frame thread after the last pass. input() is
+// the step that CatchUpFrameThread asks for; it may be empty.
 struct FrameLoop {
   std::function<uint32_t()> pass;
   std::function<void()> exit;
   std::function<void()> input;
 };
 bool StartFrameThread(FrameLoop loop);
+// Runs the loop's input step on the frame thread between its passes and waits until it has run;
+// nothing when no loop runs or when called on the frame thread. A backend that records input
+// before its message is dispatched (a key state that ticks read) calls it before it records an
+// input event, and the engine before it handles one. The caller must not hold a lock that the
+// step takes.
+void CatchUpFrameThread();
 // Asks the frame thread to end and waits up to timeoutMs for it; true when it ended.
 bool StopFrameThread(uint32_t timeoutMs);
 bool FrameThreadRunning();

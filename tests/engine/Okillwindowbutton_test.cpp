@@ -239,7 +239,7 @@ TEST_F(Dialog, ACommandArmedWhenTheClockReadsZeroStillRuns) {
   Press(d, 110, 160);
   Release(d, 110, 160);
   // Ticks straight from the test, with the clock wrapping through 0 as it arms the command.
-  std::lock_guard<std::recursive_mutex> lock(EngineLock);
+  std::lock_guard lock(EngineLock);
   d->Tick(0);
   EXPECT_TRUE(d->Commands.empty());
   d->Tick(501);

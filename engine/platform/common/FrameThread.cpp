@@ -54,15 +54,30 @@ bool FrameThread::Running() const {
   return running_;
 }
 
-void FrameThread::Input() const {
-  std::function<void()> input;
-  {
-    std::lock_guard lock(mutex_);
-    if (!running_ || stop_) return;
-    input = loop_.input;
+void FrameThread::Input() {
+  std::unique_lock lock(mutex_);
+  if (!running_ || stop_ || !loop_.input || thread_.get_id() == std::this_thread::get_id()) {
+    return;
   }
-  // Outside the mutex: the step takes the engine lock, which a pass holds while it runs.
-  if (input) input();
+  const uint64_t ask = ++inputAsked_;
+  wake_.notify_all();
+  inputRun_.wait_for(lock, std::chrono::milliseconds(kInputWaitMs),
+                     [this, ask] { return inputServed_ >= ask || stop_ || finished_; });
+}
+
+void FrameThread::WaitServingInput(std::unique_lock<std::mutex>& lock,
+                                   std::chrono::steady_clock::time_point due) {
+  for (;;) {
+    wake_.wait_until(lock, due, [this] { return stop_ || inputAsked_ != inputServed_; });
+    if (stop_ || inputAsked_ == inputServed_) return;
+    const uint64_t asked = inputAsked_;
+    // Outside the mutex: the step takes the engine lock, and askers come in meanwhile.
+    lock.unlock();
+    loop_.input();
+    lock.lock();
+    inputServed_ = asked;
+    inputRun_.notify_all();
+  }
 }
 
 void FrameThread::Run() {
@@ -76,7 +91,7 @@ void FrameThread::Run() {
       const auto due =
           std::chrono::floor<std::chrono::milliseconds>(std::chrono::steady_clock::now()) +
           std::chrono::milliseconds(wait);
-      wake_.wait_until(lock, due, [this] { return stop_; });
+      WaitServingInput(lock, due);
       if (stop_) break;
     }
     wait = loop_.pass ? loop_.pass() : 1000;
@@ -86,6 +101,7 @@ void FrameThread::Run() {
   running_ = false;
   finished_ = true;
   ended_.notify_all();
+  inputRun_.notify_all();
 }
 
 }  // namespace plat::common

@@ -3,7 +3,9 @@
 // run it: pass, wait the time the pass asked for (or until told to stop), pass again; the exit
 // step runs on the thread after the last pass.
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -24,11 +26,17 @@ class FrameThread {
   // Asks the thread to end and waits up to timeoutMs; true when it ended (or none ran).
   bool Stop(uint32_t timeoutMs);
   bool Running() const;
-  // Runs the loop's input step on the calling thread while the loop runs.
-  void Input() const;
+  // Has the thread run the loop's input step between two passes and waits until it has run, or
+  // for kInputWaitMs at most (a caller holding what the step needs must not hang).
+  void Input();
 
  private:
   void Run();
+  // With mutex_ held by `lock`: serves input steps asked for until `due` or a stop.
+  void WaitServingInput(std::unique_lock<std::mutex>& lock,
+                        std::chrono::steady_clock::time_point due);
+
+  static constexpr int kInputWaitMs = 1000;
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
@@ -38,6 +46,10 @@ class FrameThread {
   bool running_ = false;
   bool stop_ = false;
   bool finished_ = false;
+  // Input steps asked for and run; the thread serves every ask it finds while it waits.
+  uint64_t inputAsked_ = 0;
+  uint64_t inputServed_ = 0;
+  std::condition_variable inputRun_;
 };
 
 }  // namespace plat::common

@@ -41,6 +41,10 @@ bool StopFrameThread(uint32_t timeoutMs) {
   return true;
 }
 
+void CatchUpFrameThread() {
+  headless::detail::RunInputStep();
+}
+
 bool FrameThreadRunning() {
   {
     std::lock_guard lock(S().mutex);

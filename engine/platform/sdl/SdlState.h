@@ -90,8 +90,6 @@ void Blit(NativeWindow& w, const Rect& r, const uint8_t* bottomRow, int pitch);
 void ApplyRegion(NativeWindow& w);
 // Main thread: turns one SDL event into messages (some sent at once, most queued).
 void Translate(const SDL_Event& event);
-// Main thread: the frame loop's input step, before an input event is recorded.
-void FrameLoopInput();
 // Main thread, between messages: closes the audio device once it has been silent for a second,
 // so that its thread stops; the next sound opens it again.
 void CloseSilentAudio();

@@ -40,11 +40,9 @@ bool FrameThreadRunning() {
   return Thread().Running();
 }
 
-namespace sdl {
-void FrameLoopInput() {
+void CatchUpFrameThread() {
   Thread().Input();
 }
-}  // namespace sdl
 
 bool OpenUrl(const std::string& url) {
   if (!common::IsWebAddress(url)) return false;

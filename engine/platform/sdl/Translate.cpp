@@ -239,7 +239,7 @@ void Translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // The ticks due before this input read the key state as it was.
-      FrameLoopInput();
+      plat::CatchUpFrameThread();
       break;
     default:
       break;

@@ -59,6 +59,10 @@ bool StopFrameThread(uint32_t timeoutMs) {
   return Thread().Stop(timeoutMs);
 }
 
+void CatchUpFrameThread() {
+  Thread().Input();
+}
+
 bool FrameThreadRunning() {
   return Thread().Running();
 }
