@@ -97,10 +97,16 @@ TEST_F(RealFrameThread, QuitFromInsideAMessageEndsTheThreadWithoutWaitingOutTheT
     window->Open();
   }
   ASSERT_TRUE(testsupport::WaitFor([&] { return LockedLastTick(box) != 0; }));
-  // The close request runs the window procedure, which holds the engine lock while it closes: the
-  // frame thread waiting for that lock must end at once rather than let the stop time out.
-  headless::RequestClose(window->Handle);
-  headless::DrainMessages();
+  {
+    // The close request runs the window procedure, which holds the engine lock while it closes.
+    // Held here from before, for as long as ten passes would take, the lock has the frame thread
+    // waiting for it: that wait must end when the stop is asked, rather than let it time out.
+    std::lock_guard lock(EngineLock);
+    const uint32_t held = plat::TimeMs();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return plat::TimeMs() - held >= 20; }));
+    headless::RequestClose(window->Handle);
+    headless::DrainMessages();
+  }
   EXPECT_EQ(headless::FrameThreadStops(), std::vector<bool>{true});
   EXPECT_TRUE(AllWindows.empty());
   EXPECT_FALSE(FrameThreadRunning());
