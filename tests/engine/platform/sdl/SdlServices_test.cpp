@@ -76,12 +76,15 @@ std::vector<uint8_t> SilentWav(uint32_t ms) {
   return v;
 }
 
-// The first sound opens the device, which may take a while; it plays from when it is queued, so
-// the time read before the call is no later than its start and the next sound can come no sooner
-// than its length after that time, however slow the machine.
+// The first sound opens the device, which may take a while: it is opened before the times below
+// are read, so that they are the sounds' own. A sound plays from when it is queued, no sooner
+// than the time read before the call, and the next one can come no sooner than its length after
+// that time, however slow the machine.
 TEST(SdlServicesTest, ASoundPlaysOnTheDummyDeviceAndIsNotCutOff) {
+  ASSERT_TRUE(testsupport::WaitFor([] { return PlaySoundData(SilentWav(10)); }));
+  ASSERT_TRUE(sdl::AudioDeviceOpen());
   const uint32_t before = TimeMs();
-  ASSERT_TRUE(PlaySoundData(SilentWav(300)));
+  ASSERT_TRUE(testsupport::WaitFor([] { return PlaySoundData(SilentWav(300)); }));
   EXPECT_FALSE(PlaySoundData({1, 2, 3}));
   ASSERT_TRUE(testsupport::WaitFor([] { return PlaySoundData(SilentWav(10)); }));
   EXPECT_GE(TimeMs() - before, 300u) << "the first was cut off";

@@ -23,6 +23,7 @@
 #include "support/WaitFor.h"
 
 // Xlib defines macros (None, Status) that clash with GoogleTest: it comes after it.
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -146,6 +147,18 @@ bool PumpUntilTrue(Condition done) {
     PumpAll();
     return done();
   });
+}
+
+// The size the X server gives the window, which is what the player sees.
+Size ServerSizeOf(HWND w) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  XWindowAttributes attributes{};
+  if (!SDL_GetWindowWMInfo(w->sdl, &info) || info.subsystem != SDL_SYSWM_X11 ||
+      XGetWindowAttributes(TestDisplay(), info.info.x11.window, &attributes) == 0) {
+    return {};
+  }
+  return {attributes.width, attributes.height};
 }
 
 int Count(UINT message) {
@@ -352,6 +365,9 @@ namespace {
 TEST_F(SdlWindowTest, AResizedWindowShowsTheStretchedPictureAtItsNewSize) {
   ResizeClient(window, 400, 300);
   EXPECT_EQ(GetClientRect(window), (Rect{0, 0, 400, 300}));
+  EXPECT_TRUE(PumpUntilTrue([&] {
+    return ServerSizeOf(window) == Size{400, 300};
+  })) << "the X window keeps its old size";
   EXPECT_EQ(GetWindowRect(window), (Rect{100, 100, 500, 400})) << "the position stays";
   ASSERT_GE(Count(WM_SIZE), 1);
   const Msg& size = *std::find_if(received.rbegin(), received.rend(),
