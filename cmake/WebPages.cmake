@@ -8,16 +8,8 @@ set(MORVANE_CATALOGUE_PAGE_URL "" CACHE STRING
 set(MORVANE_SCORE_PAGE_URL "" CACHE STRING
     "The maker's score page, ending with the empty result key \"e=\"; empty turns it off")
 
-foreach(setting IN ITEMS MORVANE_CATALOGUE_PAGE_URL MORVANE_SCORE_PAGE_URL)
-  # Only web addresses, and nothing that would need escaping inside a C++ string.
-  if(NOT "${${setting}}" STREQUAL "" AND NOT "${${setting}}" MATCHES "^https?://[!#-[^-~]+$")
-    message(FATAL_ERROR "${setting} must be empty or an http:// or https:// address without "
-                        "spaces, quotes or backslashes, not \"${${setting}}\"")
-  endif()
-endforeach()
-if(NOT MORVANE_SCORE_PAGE_URL STREQUAL "" AND NOT MORVANE_SCORE_PAGE_URL MATCHES "[?&]e=$")
-  message(FATAL_ERROR "MORVANE_SCORE_PAGE_URL must end with the empty result key \"e=\"")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/WebPageRules.cmake)
+morvane_check_web_pages("${MORVANE_CATALOGUE_PAGE_URL}" "${MORVANE_SCORE_PAGE_URL}")
 
 configure_file(${CMAKE_SOURCE_DIR}/app/WebPages.h.in ${CMAKE_BINARY_DIR}/generated/app/WebPages.h
                @ONLY)

@@ -58,14 +58,18 @@ TEST_F(ResultWindow, ShowsPointsBonusAndTotalAboveTheNameField) {
     const char* text;
     double y;
   };
+  OEdit* field = result->NameField;
+  ASSERT_NE(field, nullptr);
   for (const Line& l : {Line{&result->PointsLine, "300", 115}, Line{&result->BonusLine, "45", 200},
                         Line{&result->TotalLine, "345", 280}}) {
     EXPECT_EQ(l.line->text, l.text);
-    ASSERT_FALSE(l.line->letters.empty());
-    EXPECT_EQ(l.line->letters[0]->Position.Z, -2);
+    ASSERT_EQ(l.line->letters.size(), std::string(l.text).size());
+    for (const ABallStr* letter : l.line->letters) {
+      EXPECT_EQ(letter->Position.Y, l.y) << l.text;
+      EXPECT_LE(letter->Position.Y + letter->Size.H, field->Position.Y) << l.text;
+      EXPECT_EQ(letter->Position.Z, -2);
+    }
   }
-  OEdit* field = result->NameField;
-  ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->Position.X, static_cast<int>((336 - field->Size.W) / 2));
   EXPECT_EQ(field->Position.Y, 358);
   EXPECT_TRUE(field->Focusable);

@@ -35,6 +35,16 @@ OControl* Tagged(OWindow* window, int32_t tag) {
   return nullptr;
 }
 
+// The player answers the quit question with yes.
+Step SayYesToTheQuitQuestion() {
+  return [] {
+    OWndExit* question = Find<OWndExit>();
+    if (question == nullptr) return false;
+    ClickMiddle(question, Tagged(question, 15));
+    return true;
+  };
+}
+
 std::string SealtoolOpen(const std::string& path) {
   const std::string command = std::string("'") + MORVANE_BIN_DIR + "/sealtool' open '" + path + "'";
   FILE* pipe = ::popen(command.c_str(), "r");
@@ -124,12 +134,7 @@ TEST_F(Program, ABotGameEndsInTheResultWhoseRecordTheTop10AndTheSealedTableShow)
                  headless::RequestClose(game->Handle);
                  return true;
                },
-               [&] {
-                 OWndExit* exit = Find<OWndExit>();
-                 if (exit == nullptr) return false;
-                 ClickMiddle(exit, Tagged(exit, 15));
-                 return true;
-               }},
+               SayYesToTheQuitQuestion()},
               &OpenGameScreen);
   EXPECT_EQ(code, 0);
   ASSERT_EQ(stepsDone, 10u) << "the run stopped before its end";
@@ -172,12 +177,7 @@ TEST_F(Program, AQuitConfirmedDuringTheEndSequenceWaitsForTheResultAndKeepsItsRe
                  headless::RequestClose(game->Handle);
                  return true;
                },
-               [&] {
-                 OWndExit* exit = Find<OWndExit>();
-                 if (exit == nullptr) return false;
-                 ClickMiddle(exit, Tagged(exit, 15));
-                 return true;
-               },
+               SayYesToTheQuitQuestion(),
                [&] {
                  if (!game->leaveConfirmed) return false;
                  yesDuringTheEnd = !game->EndSequenceOver();

@@ -13,22 +13,14 @@ TEST(ScoreAddress, MessageHoldsScoreLevelNameGameAndExe) {
             "-5\t1\t\t" + std::string(settings::GameIdentifier) + "\texe");
 }
 
+// Worked by hand with mask 0xA7, seed 0x3D and table 5C 91 0E D3. "AB" is 0x41 0x42: the sums
+// are 0x41 + 0x42 = 0x83 and (0x41 ^ 0xA7) + (0x42 ^ 0xA7) = 0xE6 + 0xE5 = 0x1CB, kept as 0xCB.
+// The bytes 83 CB 41 42 are each mixed with the byte before (the seed first) and the table:
+//   3D ^ 83 ^ 5C = E2 (226), 83 ^ CB ^ 91 = D9 (217), CB ^ 41 ^ 0E = 84 (132), 41 ^ 42 ^ D3 = D0.
+// "A" gives the bytes 41 E6 41 and 3D ^ 41 ^ 5C = 20: a value below 100 keeps its leading zero.
 TEST(ScoreAddress, TwoBytesAreThreeDigitsEachAfterTwoChecksums) {
-  // "AB": sums 65 + 66 = 131 and (65 ^ mask) + (66 ^ mask); each byte is chained to the one
-  // before it (the seed before the first) and mixed with the table by position.
-  const int m1 = 65 ^ settings::ScoreMask;
-  const int m2 = 66 ^ settings::ScoreMask;
-  const int s2 = (m1 + m2) % 256;
-  const int b[] = {131, s2, 65, 66};
-  std::string expected;
-  int previous = settings::ScoreSeed;
-  for (int i = 0; i < 4; ++i) {
-    char cell[4];
-    std::snprintf(cell, sizeof cell, "%03d", previous ^ b[i] ^ settings::ScoreTable[i]);
-    expected += cell;
-    previous = b[i];
-  }
-  EXPECT_EQ(scoreaddress::Encode("AB"), expected);
+  EXPECT_EQ(scoreaddress::Encode("AB"), "226217132208");
+  EXPECT_EQ(scoreaddress::Encode("A"), "032054169");
 }
 
 TEST(ScoreAddress, LongMessagesDecodeBackWithTheTableRepeating) {

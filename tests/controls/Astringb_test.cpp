@@ -175,12 +175,23 @@ TEST_F(LetterLines, UnplacedRowIsAThirdOfTheWayDown) {
   EXPECT_EQ(line.letters[0]->Position.Y, line.y);
 }
 
+// Each letter is drawn mixed with the white window at the line's level: a pure blue and green
+// of 0 becomes 255 * 200 / 256 = 199, whatever the letter's own red.
 TEST_F(LetterLines, StoppedLineSharesOneTransparency) {
   AStringBStop line(window, 0, 0, "KEY", 0);
   EXPECT_EQ(line.GetTransparency(), 0);
+  auto drawn = [&](size_t i) {
+    window->Redraw();
+    const uint8_t* p = headless::ScreenOf(window->Handle)->Pixel(25 * static_cast<int>(i) + 12, 12);
+    return std::vector<int>{p[0], p[1]};
+  };
+  for (size_t i = 0; i < line.letters.size(); ++i) EXPECT_EQ(drawn(i), (std::vector<int>{0, 0}));
   line.SetTransparency(200);
   EXPECT_EQ(line.GetTransparency(), 200);
-  for (ABallStr* letter : line.letters) EXPECT_EQ(letter->Transparency, 200);
+  ASSERT_EQ(line.letters.size(), 3u);
+  for (size_t i = 0; i < line.letters.size(); ++i) {
+    EXPECT_EQ(drawn(i), (std::vector<int>{199, 199})) << "letter " << i;
+  }
 
   AStringBStop empty;
   empty.SetTransparency(50);  // no letters: only the level is kept

@@ -190,8 +190,9 @@ TEST_F(ButtonInput, EnterClicksTheFocusedButtonOnly) {
   window->Senders.clear();
   Enter();
   EXPECT_EQ(window->Codes, (std::vector<uint16_t>{NotifyKeyPress, NotifyKeyRelease, NotifyClick}));
-  for (OControl* sender : window->Senders) EXPECT_EQ(sender, focused);
-  EXPECT_NE(hovered, focused);
+  EXPECT_EQ(window->Senders, (std::vector<OControl*>{focused, focused, focused}))
+      << "the button under the pointer takes no part";
+  EXPECT_EQ(window->HotControl, hovered);
 }
 
 TEST_F(ButtonInput, HidingAControlClearsTheWindowsHotAndFocusedControls) {

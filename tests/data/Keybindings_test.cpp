@@ -40,13 +40,26 @@ TEST(KeyBindingsText, CodesInRangeBindTheOthersKeepTheArrows) {
   for (const auto& c : cases) EXPECT_EQ(ParseKeyBindings(c.text), c.keys) << c.text;
 }
 
+// Each binding against its text written out by hand, both ways: the codes go in the order of the
+// actions, the edges of the range included.
 TEST(KeyBindingsText, WrittenTextAndRoundTrip) {
-  EXPECT_EQ(KeyBindingsText(KeyBindings{}), "37\t39\t40\t38\t");
+  KeyBindings fastMoveOnly;
+  fastMoveOnly.codes[KeyBindings::kFastMove] = 70;
+  KeyBindings rotateOnly;
+  rotateOnly.codes[KeyBindings::kRotate] = 255;
+  const struct {
+    KeyBindings keys;
+    std::string_view text;
+  } cases[] = {
+      {KeyBindings{}, "37\t39\t40\t38\t"},        {fastMoveOnly, "37\t39\t40\t70\t"},
+      {rotateOnly, "37\t39\t255\t38\t"},          {{{65, 68, 87, 83}}, "65\t68\t87\t83\t"},
+      {{{1, 255, 13, 112}}, "1\t255\t13\t112\t"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeyBindingsText(c.keys), c.text);
+    EXPECT_EQ(ParseKeyBindings(c.text), c.keys) << c.text;
+  }
   EXPECT_EQ(KeyBindings{}, kArrows);
-  const KeyBindings keys = {{65, 68, 87, 83}};
-  EXPECT_EQ(KeyBindingsText(keys), "65\t68\t87\t83\t");
-  EXPECT_EQ(ParseKeyBindings(KeyBindingsText(keys)), keys);
-  EXPECT_EQ(keys.codes[KeyBindings::kFastMove], 83);
 }
 
 // The program may be started from any folder: the keys stay beside the executable.

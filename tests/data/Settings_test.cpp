@@ -56,12 +56,21 @@ TEST_F(SettingsFile, MissingDamagedOrEmptyGivesTheDefaults) {
   testing::internal::GetCapturedStdout();
 }
 
+// Each value against its text written out by hand, both ways: every field flips alone once.
 TEST_F(SettingsFile, WrittenTextAndRoundTrip) {
-  EXPECT_EQ(WrittenText({-1, false, true, true}), "-1\t0\t1\t1\t");
-  EXPECT_EQ(WrittenText({5, true, false, true}), "5\t1\t0\t1\t");
-  const Settings settings{6, false, true, false};
-  WriteSettings(settings, Path());
-  EXPECT_EQ(ReadSettings(Path()), settings);
+  const struct {
+    Settings settings;
+    std::string text;
+  } cases[] = {
+      {{-1, true, true, true}, "-1\t1\t1\t1\t"},
+      {{4, false, true, true}, "4\t0\t1\t1\t"},
+      {{5, true, false, true}, "5\t1\t0\t1\t"},
+      {{6, true, true, false}, "6\t1\t1\t0\t"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WrittenText(c.settings), c.text);
+    EXPECT_EQ(ReadText(c.text), c.settings) << c.text;
+  }
 }
 
 TEST(DataFilePath, PlacesBareNamesInTheFolder) {

@@ -99,11 +99,14 @@ TEST(TSealCipher, SealedOrderIsStandardDesBetweenTheByteReversals) {
   }
 }
 
+// The worked example's key seals 40C851D962EA73FB to 522BC415F0A01E50: these are the example's
+// plain and cipher blocks 0123456789ABCDEF and 85E813540F0AB405 with the bytes of each half
+// reversed between the initial permutation and its inverse (worked out apart from this code).
 TEST(TSealCipher, FipsExampleUnderTheSealedOrder) {
   const TSealCipher sealed(KeyOf(0x133457799BBCDFF1));
-  const uint64_t result = sealed.Encipher(0x0123456789ABCDEF);
-  EXPECT_NE(result, 0x85E813540F0AB405u);
-  EXPECT_EQ(sealed.Decipher(result), 0x0123456789ABCDEFu);
+  EXPECT_EQ(sealed.Encipher(0x40C851D962EA73FB), 0x522BC415F0A01E50u);
+  EXPECT_EQ(sealed.Decipher(0x522BC415F0A01E50), 0x40C851D962EA73FBu);
+  EXPECT_EQ(B(0x0123456789ABCDEF), 0x40C851D962EA73FBu) << "the test's own reordering";
 }
 
 TEST(TSealCipher, BlocksLoadWithTheFirstByteMostSignificant) {

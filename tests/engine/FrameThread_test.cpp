@@ -8,6 +8,7 @@
 
 #include "WindowFixture.h"
 #include "controls/Ocontrol.h"
+#include "support/WaitFor.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ uint32_t LockedLastTick(const OGraph* object) {
   return object->LastTick;
 }
 
+double LockedY(const OGraph* object) {
+  std::lock_guard lock(EngineLock);
+  return object->Position.Y;
+}
+
 TEST_F(RealFrameThread, TicksWhileTheUiThreadChangesTheSceneAndStopsOnQuit) {
   OWindow* window = nullptr;
   TestBox* mover = nullptr;
@@ -46,10 +52,12 @@ TEST_F(RealFrameThread, TicksWhileTheUiThreadChangesTheSceneAndStopsOnQuit) {
   }
   ASSERT_TRUE(FrameThreadRunning());
 
-  // The UI thread's share: scene changes under the lock and input through the window procedure.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  // The UI thread's share: scene changes under the lock and input through the window procedure,
+  // for a hundred rounds at least and until the frame thread has moved the mover by eight ticks.
+  // The bound only turns a stalled frame thread into a failure.
+  constexpr int kMaxRounds = 20000;
   int round = 0;
-  while (std::chrono::steady_clock::now() < until || LockedLastTick(mover) == 0) {
+  while (round < kMaxRounds && (round < 100 || LockedY(mover) < 12)) {
     {
       std::lock_guard lock(EngineLock);
       auto* box = new TestBox(round % 150, 60, 8, 8, 0x00FF00);
@@ -59,18 +67,18 @@ TEST_F(RealFrameThread, TicksWhileTheUiThreadChangesTheSceneAndStopsOnQuit) {
     headless::MouseMove(window->Handle, 100 + round % 60, 55);
     headless::DrainMessages();
     ++round;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_NE(LockedLastTick(mover), 0u);
+  EXPECT_GE(LockedY(mover), 12) << "the frame thread stalled";
   {
     std::lock_guard lock(EngineLock);
-    EXPECT_GT(mover->Position.Y, 10);
     window->QuitOnClose = true;
   }
 
-  const auto closing = std::chrono::steady_clock::now();
   window->Close();
-  EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::milliseconds(1000));
+  EXPECT_EQ(headless::FrameThreadStops(), std::vector<bool>{true})
+      << "the stop waited out its time";
   EXPECT_FALSE(FrameThreadRunning());
   plat::Msg msg;
   EXPECT_FALSE(plat::GetMessage(msg));
@@ -78,20 +86,28 @@ TEST_F(RealFrameThread, TicksWhileTheUiThreadChangesTheSceneAndStopsOnQuit) {
 
 TEST_F(RealFrameThread, QuitFromInsideAMessageEndsTheThreadWithoutWaitingOutTheTimeout) {
   OWindow* window = nullptr;
+  TestBox* box = nullptr;
   {
     std::lock_guard lock(EngineLock);
     window = new OWindow(nullptr);
     window->FrameRate = 500;
     window->QuitOnClose = true;
-    window->AddObject(new TestBox(0, 0, 10, 10, 0x0000FF));
+    box = new TestBox(0, 0, 10, 10, 0x0000FF);
+    window->AddObject(box);
     window->Open();
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  const auto closing = std::chrono::steady_clock::now();
-  // The close request runs the window procedure, which holds the engine lock while it closes.
-  headless::RequestClose(window->Handle);
-  headless::DrainMessages();
-  EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::milliseconds(900));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return LockedLastTick(box) != 0; }));
+  {
+    // The close request runs the window procedure, which holds the engine lock while it closes.
+    // Held here from before, for as long as ten passes would take, the lock has the frame thread
+    // waiting for it: that wait must end when the stop is asked, rather than let it time out.
+    std::lock_guard lock(EngineLock);
+    const uint32_t held = plat::TimeMs();
+    ASSERT_TRUE(testsupport::WaitFor([&] { return plat::TimeMs() - held >= 20; }));
+    headless::RequestClose(window->Handle);
+    headless::DrainMessages();
+  }
+  EXPECT_EQ(headless::FrameThreadStops(), std::vector<bool>{true});
   EXPECT_TRUE(AllWindows.empty());
   EXPECT_FALSE(FrameThreadRunning());
   EXPECT_EQ(headless::QuitCode(), 0);

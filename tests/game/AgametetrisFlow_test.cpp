@@ -1,7 +1,10 @@
 // The game flow on a whole game window: the fill of a new game, misses and added lines, the
-// three ways a game ends, and what a restart keeps.
+// three ways a game ends and the pace of the end, what a restart keeps, and the game's sounds.
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "GameWindowFixture.h"
 #include "controls/Obutton.h"
@@ -306,6 +309,169 @@ TEST_F(GameFlow, ColoursLeavingTogetherEachReportTheirOwnCount) {
   game->events = nullptr;
   EXPECT_EQ(watch.coloursLeft, (std::vector<int>{5, 4, 3, 2}));
   EXPECT_EQ(watch.bonuses, (std::vector<int>{1000, 2000, 3000, 4000}));
+}
+
+}  // namespace
+
+namespace {
+
+// The game's sounds, each told at the tick of what it stands for. A sound still playing is not
+// cut off and the next one is lost, so each test lets the set-up's sounds end and keeps the game
+// silent until just before the moment it listens to.
+class GameSounds : public GameWindowTest {
+ protected:
+  // Lets every sound played so far end, and plays nothing more until ListenUntil.
+  void Silence() {
+    SoundOn = false;
+    headless::SetTime(plat::TimeMs() + 10000);
+  }
+
+  // The sounds the ticks until `done` played, by number (-1 for one of no number), each checked
+  // to come at the tick where `done` first held. The score's digits bounce with a sound of their
+  // own whenever the score changes; that one is left out here.
+  std::vector<int> ListenUntil(const std::function<bool()>& done) {
+    SoundOn = true;
+    const std::size_t before = headless::SoundsPlayed().size();
+    EXPECT_TRUE(TickUntil(done));
+    std::vector<int> numbers;
+    const auto played = headless::SoundsPlayed();
+    for (std::size_t i = before; i < played.size(); ++i) {
+      if (NumberOf(played[i]) == SoundFirstBounce) continue;
+      EXPECT_EQ(played[i].timeMs, plat::TimeMs()) << "a sound before the moment it stands for";
+      numbers.push_back(NumberOf(played[i]));
+    }
+    SoundOn = false;
+    return numbers;
+  }
+
+  static int NumberOf(const headless::SoundRecord& record) {
+    for (int n = 0; n < 10; ++n) {
+      if (record.file.empty() && !Sounds[n].empty() && record.bytes == Sounds[n].size()) return n;
+    }
+    return -1;
+  }
+
+  // Sends the waiting figure up with the fast-move key.
+  void LaunchFigure() {
+    headless::PressKey(game->keys[AGameTetris::KeyFast]);
+    headless::ReleaseKey(game->keys[AGameTetris::KeyFast]);
+    headless::DrainMessages();
+  }
+
+  // A figure of the colours given (prototype numbers) waiting in place of the one in play.
+  void FigureOf(int c1, int c2, int c3) {
+    game->figure->ClearBalls();
+    ASSERT_TRUE(game->figure->Start(game, 0, 0, false, c1, c2, c3));
+  }
+
+  bool AnyBallPushed() const {
+    const auto balls = game->BoardBalls();
+    return std::any_of(balls.begin(), balls.end(),
+                       [](const ATetrisBall* b) { return b->motion == ATetrisBall::Pushed; });
+  }
+};
+
+TEST_F(GameSounds, TheFirstBatchOfANewGamesBallsSoundsAsItIsPlaced) {
+  Open(AGameTetris::Column);
+  Silence();
+  EXPECT_EQ(ListenUntil([&] { return Occupied() > 0; }), std::vector<int>{SoundNewBalls});
+  EXPECT_EQ(Occupied(), 2);
+}
+
+// A figure that takes the preview's colours sounds as it starts; one that lands sounds too.
+TEST_F(GameSounds, AFigureLandsWithItsSoundAndTheNextComesFromThePreviewWithTheNewBallsSound) {
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  // Every colour stays in play and the figure's three colours land in column 5 apart from them:
+  // no group, no colour leaves, and the first miss orders no lines.
+  DrawBoard({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {7, 4}, {8, 5}});
+  ASSERT_EQ(game->missCountdown, 1);
+  FigureOf(0, 1, 2);
+  ASSERT_FALSE(game->previewFigure->balls.empty());
+  Silence();
+  LaunchFigure();
+  ASSERT_TRUE(TickUntil([&] { return game->figure->flying; }));
+  EXPECT_EQ(ListenUntil([&] { return !game->figure->flying; }), std::vector<int>{SoundFigureLands});
+  ASSERT_TRUE(TickUntil([&] { return game->figure->balls.empty(); }));
+  Silence();
+  EXPECT_EQ(ListenUntil([&] { return !game->figure->balls.empty(); }),
+            std::vector<int>{SoundNewBalls});
+}
+
+TEST_F(GameSounds, EachBallOfAGroupSoundsAsItExplodes) {
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  DrawBoard({});
+  FigureOf(2, 2, 2);  // lands as a group of three
+  Silence();
+  LaunchFigure();
+  ASSERT_TRUE(TickUntil([&] { return !game->explosionQueue.empty(); }));
+  const std::size_t waiting = game->explosionQueue.size();
+  ASSERT_GT(waiting, 0u);
+  Silence();
+  EXPECT_EQ(ListenUntil([&] { return game->explosionQueue.size() < waiting; }),
+            std::vector<int>{SoundExplosion});
+}
+
+// A line push sounds as a pushed ball reaches a new row; the new line's balls then come in with
+// the new balls sound.
+TEST_F(GameSounds, ALinePushSoundsAndItsNewBallsSoundAsTheyArePlaced) {
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  game->figure->ClearBalls();
+  game->previewFigure->ClearBalls();
+  DrawBoard({{0, 0}, {1, 1}, {10, 2}});
+  Silence();
+  game->AddLines(1);
+  EXPECT_EQ(ListenUntil([&] { return AnyBallPushed(); }), std::vector<int>{SoundLinePush});
+  Silence();
+  ASSERT_TRUE(TickUntil([&] { return !game->newBallCells.empty(); }));
+  EXPECT_EQ(ListenUntil([&] { return Occupied() > 3; }), std::vector<int>{SoundNewBalls});
+}
+
+TEST_F(GameSounds, AClearedBoardSoundsOnceAtTheEnd) {
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  DrawBoard({});
+  FigureOf(2, 2, 2);  // the only balls, which explode as a group
+  Silence();
+  LaunchFigure();
+  ASSERT_TRUE(TickUntil([&] { return Occupied() == 0 && game->figure->balls.empty(); }));
+  ASSERT_EQ(game->gameOverStage, 0) << "the end came with the last explosion";
+  Silence();
+  EXPECT_EQ(ListenUntil([&] { return game->gameOverStage > 0; }),
+            std::vector<int>{SoundBoardCleared});
+  EXPECT_EQ(game->endReason, AGameEvents::BoardCleared);
+}
+
+// The end sequence: every ball left explodes, one every 11 ticks and without points, and the
+// result is asked for after the fifth.
+TEST_F(GameFlow, TheEndExplodesABallEveryElevenTicksAndAsksForTheResultAfterTheFifth) {
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  game->figure->ClearBalls();
+  game->previewFigure->ClearBalls();
+  DrawBoard({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 0}, {7, 1}});
+  game->score = 70;
+  game->gameOverStage = 1;
+  game->EndGame();
+  std::vector<int> explodedAt;      // the tick of each explosion
+  std::vector<bool> resultAskedAt;  // whether the result was asked for by then
+  for (int tick = 0; tick < 200 && Occupied() > 0; ++tick) {
+    const int before = Occupied();
+    Tick();
+    if (Occupied() < before) {
+      explodedAt.push_back(tick);
+      resultAskedAt.push_back(!game->opened.empty());
+    }
+  }
+  ASSERT_EQ(explodedAt.size(), 8u);
+  for (std::size_t i = 1; i < explodedAt.size(); ++i) {
+    EXPECT_EQ(explodedAt[i] - explodedAt[i - 1], 11) << "explosion " << i;
+  }
+  EXPECT_EQ(resultAskedAt, (std::vector<bool>{false, false, false, false, true, true, true, true}));
+  EXPECT_EQ(game->opened, std::vector<AGameTetris::Screen>{AGameTetris::Screen::Result});
+  EXPECT_EQ(game->score, 70) << "the end scores nothing";
 }
 
 }  // namespace

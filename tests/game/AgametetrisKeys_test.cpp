@@ -1,11 +1,12 @@
 // What the game does on the UI thread: the leave questions and the save on the way out, the
-// result and the skill question once each, the pause behind every window it opens, and a close
-// that waits for the save.
+// result and the skill question once each, the pause behind every window it opens, a close that
+// waits for the save, the rotate key at each level, and minimising.
 #include "GameWindowFixture.h"
 #include "controls/Obutton.h"
 #include "controls/Ocontrol.h"
 #include "engine/platform/Messages.h"
 #include "engine/platform/VirtualKeys.h"
+#include "support/Clicks.h"
 
 namespace {
 
@@ -361,5 +362,93 @@ INSTANTIATE_TEST_SUITE_P(Keys, PausedKeys,
                                            PausedKeyCase{plat::VK_PAUSE, true},
                                            PausedKeyCase{plat::VK_F1, true},
                                            PausedKeyCase{plat::VK_RETURN, true}));
+
+}  // namespace
+
+namespace {
+
+// The rotate key turns the figure at every level; from Expert up it also sends a waiting figure
+// up, and on Master the figure does not wait at all.
+struct RotateCase {
+  const char* name;
+  int skill;
+  bool launchedBeforeTheKey;
+  bool launchedByTheKey;
+};
+
+class RotateByLevel : public GameWindowTest, public ::testing::WithParamInterface<RotateCase> {
+ protected:
+  std::vector<int> Colours() const {
+    int c[3];
+    game->figure->GetColours(c[0], c[1], c[2]);
+    return {c[0], c[1], c[2]};
+  }
+  bool Launched() const { return game->figure->launchPending || game->figure->flying; }
+};
+
+TEST_P(RotateByLevel, TheRotateKeyTurnsTheFigureAndLaunchesItFromExpertUp) {
+  const RotateCase c = GetParam();
+  Open(AGameTetris::Column);
+  game->skillLevel = c.skill;
+  ASSERT_TRUE(TickUntil([&] { return !game->figure->balls.empty(); }));
+  EXPECT_EQ(Launched(), c.launchedBeforeTheKey) << "as the first figure starts";
+  Tick(3);
+  EXPECT_EQ(Launched(), c.launchedBeforeTheKey) << "the figure waits for a key";
+  const std::vector<int> before = Colours();
+  ASSERT_FALSE(before[0] == before[1] && before[1] == before[2]) << "a turn would show nothing";
+
+  headless::PressKey(game->keys[AGameTetris::KeyRotate]);
+  headless::ReleaseKey(game->keys[AGameTetris::KeyRotate]);
+  headless::DrainMessages();
+  EXPECT_NE(Colours(), before) << "turned";
+  EXPECT_EQ(Launched(), c.launchedByTheKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RotateByLevel,
+                         ::testing::Values(RotateCase{"Novice", AGameTetris::Novice, false, false},
+                                           RotateCase{"Expert", AGameTetris::Expert, false, true},
+                                           RotateCase{"Master", AGameTetris::Master, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Enter and the minimise button both pause the game and minimise its window; the window is
+// minimised on the UI thread, and restoring it leaves the game paused until P.
+enum class MinimiseBy { EnterKey, Button };
+
+class Minimise : public GameWindowTest, public ::testing::WithParamInterface<MinimiseBy> {};
+
+TEST_P(Minimise, PausesTheGameAndMinimisesItsWindowUntilTheRestoreAndP) {
+  Open(AGameTetris::Column);
+  PlayUntilFigureWaits();
+  ASSERT_FALSE(plat::IsMinimized(game->Handle));
+  if (GetParam() == MinimiseBy::EnterKey) {
+    headless::PressKey(plat::VK_RETURN);
+    headless::ReleaseKey(plat::VK_RETURN);
+    headless::DrainMessages();
+  } else {
+    testsupport::ClickMiddle(game, game->buttons[AGameWindow::MinimiseButton]);
+    ASSERT_TRUE(TickUntil([&] { return plat::IsMinimized(game->Handle); }, 200));
+  }
+  EXPECT_TRUE(plat::IsMinimized(game->Handle));
+  EXPECT_TRUE(game->PauseMode);
+  EXPECT_FALSE(game->minimiseRequested);
+  EXPECT_TRUE(game->opened.empty());
+  EXPECT_FALSE(game->figure->flying || game->figure->launchPending) << "the figure stays put";
+
+  plat::ShowWindow(game->Handle, plat::Show::Restore);
+  Tick(5);
+  EXPECT_FALSE(plat::IsMinimized(game->Handle));
+  EXPECT_TRUE(game->PauseMode) << "the game waits for the player";
+  headless::PressKey('P');
+  headless::ReleaseKey('P');
+  headless::DrainMessages();
+  EXPECT_FALSE(game->PauseMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Minimise,
+                         ::testing::Values(MinimiseBy::EnterKey, MinimiseBy::Button),
+                         [](const auto& info) {
+                           return std::string(info.param == MinimiseBy::EnterKey ? "EnterKey"
+                                                                                 : "Button");
+                         });
 
 }  // namespace

@@ -321,6 +321,67 @@ TEST_F(SavedGameTest, AnEmptySavedBoardStartsANewGame) {
   EXPECT_TRUE(g->figure->balls.empty());
 }
 
+// A game left between two figures is saved with its next figure, the preview's, so that the file
+// always holds a figure in play; the window goes on with that figure too.
+TEST_F(SavedGameTest, AGameLeftBetweenFiguresIsSavedWithThePreviewAsItsFigure) {
+  SaveGameOn = true;
+  OpenType(AGameTetris::Column);
+  ASSERT_TRUE(StepUntil([&] { return FigureWaits(); }));
+  Board({{100, 0}, {101, 1}});
+  SetFigures({0, 1, 2}, {3, 4, 5});
+  g->figure->ClearBalls();
+  g->SaveGame();
+  const std::optional<SavedGame> saved = ReadSavedGame(4);
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_TRUE(saved->figure.has_value());
+  EXPECT_EQ(*saved->figure, (SavedGame::FigureColours{3, 4, 5}));
+  ASSERT_TRUE(saved->preview.has_value()) << "a new preview was drawn";
+  EXPECT_EQ(FigureColours(*g->figure), (Colours{3, 4, 5}));
+
+  Reopen(AGameTetris::Column);
+  EXPECT_EQ(FigureColours(*g->figure), (Colours{3, 4, 5}));
+  EXPECT_EQ(static_cast<int>(g->BoardBalls().size()), 2);
+}
+
+// When the figure that saving draws has no room, the game ends there: the file holds no game to
+// go on with, and the next start is a new game.
+TEST_F(SavedGameTest, AGameLeftBetweenFiguresWithNoRoomForTheNextIsSavedAsEnded) {
+  SaveGameOn = true;
+  OpenType(AGameTetris::Column);
+  ASSERT_TRUE(StepUntil([&] { return FigureWaits(); }));
+  g->score = 300;
+  SetFigures({0, 1, 2}, {3, 4, 5});
+  g->figure->ClearBalls();
+  Board({{100, 0}, {155, 1}});  // in the start cells of a Column figure
+  g->SaveGame();
+  EXPECT_GT(g->gameOverStage, 0);
+  Reopen(AGameTetris::Column);
+  EXPECT_EQ(g->score, 0);
+  EXPECT_TRUE(g->initialFill);
+  EXPECT_TRUE(g->BoardBalls().empty());
+}
+
+// A saved figure with no room at its start cells abandons the load: a new game starts with none
+// of the file's balls left on the board.
+TEST_F(SavedGameTest, ASavedFigureWithNoRoomStartsANewGameWithNothingLeftOver) {
+  SavedGame record;
+  record.score = 500;
+  record.cells[50] = 0;
+  record.cells[165] = 1;  // in the figure's start cells, rows 15 to 17 of column 5
+  record.figure = SavedGame::FigureColours{0, 1, 2};
+  record.preview = SavedGame::FigureColours{3, 4, 5};
+  WriteSaveText(4, SavedGameText(record));
+  SaveGameOn = true;
+  OpenType(AGameTetris::Column);
+  EXPECT_EQ(g->score, 0);
+  EXPECT_TRUE(g->initialFill);
+  EXPECT_TRUE(g->BoardBalls().empty());
+  EXPECT_EQ(g->newBallCells.size(), 40u);
+  EXPECT_EQ(g->gameOverStage, 0);
+  ASSERT_TRUE(StepUntil([&] { return FigureWaits(); }));
+  EXPECT_EQ(static_cast<int>(g->BoardBalls().size()), 40) << "the new game's fill only";
+}
+
 // ---- Key bindings ------------------------------------------------------------------------
 
 class KeyBindingsGameTest : public SavedGameTest {

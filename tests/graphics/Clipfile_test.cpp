@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -404,22 +406,37 @@ TEST_F(ClipFileOnDiskTest, LoadClipStandsStillAndShows) {
   EXPECT_TRUE(clip->Visible);
 }
 
-// The fuzz corpus of the clip loader is these seeds; MORVANE_REBASELINE=1 writes them anew.
+// The fuzz corpus of the clip loader is these seeds; MORVANE_REBASELINE=1 writes them anew. The
+// fuzzer starts from both sides of the loader's checks: every file in the corpus folder is either
+// a clip it loads or a damaged one it refuses without leaving an object behind.
 TEST(ClipFileCorpus, SeedCorpusMatchesTheSeeds) {
   const std::string dir = testsupport::SourcePath("fuzz/corpus/clipfile_fuzz");
   const char* rebaseline = std::getenv("MORVANE_REBASELINE");
   const bool write = rebaseline != nullptr && std::string(rebaseline) == "1";
   if (write) std::filesystem::create_directories(dir);
+  std::map<std::string, std::string> seeds;
   for (const auto& [name, bytes] : Seeds()) {
-    const std::string path = dir + "/" + name + ".clp";
+    seeds[name + ".clp"] = bytes;
     if (write) {
-      ASSERT_TRUE(testsupport::WriteBytes(path, bytes));
+      ASSERT_TRUE(testsupport::WriteBytes(dir + "/" + name + ".clp", bytes));
     }
-    std::ifstream file(path, std::ios::binary);
+  }
+  const std::set<std::string> loadable = {"sample.clp", "empty_clip.clp", "shared_top_down.clp"};
+  std::map<std::string, std::string> files;
+  const size_t liveBefore = OGraph::LiveCount();
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    std::ifstream file(entry.path(), std::ios::binary);
     std::ostringstream content;
     content << file.rdbuf();
-    EXPECT_EQ(content.str(), bytes) << path << " is stale: rerun with MORVANE_REBASELINE=1";
+    const std::string& bytes = files[name] = content.str();
+    auto* clip = new OClip;
+    std::istringstream in(bytes);
+    EXPECT_EQ(clip->Load(in, static_cast<int>(bytes.size())), loadable.contains(name)) << name;
+    if (OGraph::IsLive(clip)) clip->Destroy();
+    EXPECT_EQ(OGraph::LiveCount(), liveBefore) << name;
   }
+  EXPECT_TRUE(files == seeds) << "stale corpus: rerun with MORVANE_REBASELINE=1";
 }
 
 }  // namespace

@@ -5,6 +5,28 @@
 
 #include "engine/platform/headless/State.h"
 
+namespace headless::detail {
+
+// The stop without its recording: a refused stop, or one asked of the running pass, leaves the
+// loop going.
+bool StopLoop(uint32_t timeoutMs) {
+  std::optional<VirtualLoop> ended;
+  {
+    std::lock_guard lock(S().mutex);
+    if (S().refuseStop) return false;
+    if (S().loop && S().loop->inPass) {
+      S().loop->stopAsked = true;  // ends after the running pass, which cannot wait for itself
+      return false;
+    }
+    ended.swap(S().loop);
+  }
+  if (!ended) return RealThread().Stop(timeoutMs);
+  if (ended->loop.exit) ended->loop.exit();
+  return true;
+}
+
+}  // namespace headless::detail
+
 namespace plat {
 using headless::detail::S;
 
@@ -26,19 +48,10 @@ bool StartFrameThread(FrameLoop loop) {
 }
 
 bool StopFrameThread(uint32_t timeoutMs) {
-  std::optional<headless::detail::VirtualLoop> ended;
-  {
-    std::lock_guard lock(S().mutex);
-    if (S().refuseStop) return false;
-    if (S().loop && S().loop->inPass) {
-      S().loop->stopAsked = true;  // ends after the running pass, which cannot wait for itself
-      return false;
-    }
-    ended.swap(S().loop);
-  }
-  if (!ended) return headless::detail::RealThread().Stop(timeoutMs);
-  if (ended->loop.exit) ended->loop.exit();
-  return true;
+  const bool ended = headless::detail::StopLoop(timeoutMs);
+  std::lock_guard lock(S().mutex);
+  S().frameThreadStops.push_back(ended);
+  return ended;
 }
 
 void CatchUpFrameThread() {
@@ -144,6 +157,11 @@ bool RunFramePass() {
   }
   RunPass(at);
   return true;
+}
+
+std::vector<bool> FrameThreadStops() {
+  std::lock_guard lock(S().mutex);
+  return S().frameThreadStops;
 }
 
 void RefuseFrameThreadStop(bool refuse) {

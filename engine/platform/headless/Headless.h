@@ -32,6 +32,8 @@ void SetTime(uint32_t ms);
 // thread (used by the ThreadSanitizer tests). The clock switches at once; the loop mode takes
 // effect for the next StartFrameThread. In real time Advance sleeps for ms.
 void UseRealTime(bool real);
+// What each StopFrameThread since Reset reported: true when the loop ended within its wait.
+std::vector<bool> FrameThreadStops();
 // While refused, StopFrameThread reports failure and the frame loop goes on, as a frame thread
 // stuck in a pass would.
 void RefuseFrameThreadStop(bool refuse);

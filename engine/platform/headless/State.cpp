@@ -111,6 +111,7 @@ void Reset(uint32_t startMs) {
   s.quitCode = -1;
   s.idleQuit = false;
   s.refuseStop = false;
+  s.frameThreadStops.clear();
   s.terminationHandler = nullptr;
   s.terminationAsked = false;
   s.soundClosings = 0;

@@ -67,7 +67,8 @@ struct State : plat::common::WindowState {
 
   // Frame loop.
   std::optional<VirtualLoop> loop;
-  bool refuseStop = false;  // StopFrameThread fails, as with a thread stuck in a pass
+  bool refuseStop = false;             // StopFrameThread fails, as with a thread stuck in a pass
+  std::vector<bool> frameThreadStops;  // each StopFrameThread: true when the loop ended
 
   // The program's answer to a termination request, and a request not yet taken.
   std::function<void()> terminationHandler;

@@ -4,6 +4,7 @@
 
 #include "HeadlessFixture.h"
 #include "engine/platform/common/FrameThread.h"
+#include "support/WaitFor.h"
 
 namespace platformtest {
 namespace {
@@ -95,11 +96,8 @@ TEST_F(ClockTest, RealTimeRunsTheLoopOnItsOwnThread) {
   ASSERT_TRUE(
       StartFrameThread({[&] { return ++passes, 1u; },
                         [&] { exitedElsewhere = std::this_thread::get_id() != self; }, nullptr}));
-  uint32_t start = TimeMs();
-  while (passes < 3 && TimeMs() - start < 5000)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(testsupport::WaitFor([&] { return passes >= 3; }));
   EXPECT_TRUE(StopFrameThread(1000));
-  EXPECT_GE(passes.load(), 3);
   EXPECT_TRUE(exitedElsewhere);
   headless::UseRealTime(false);
 }
@@ -108,7 +106,7 @@ TEST(FrameThreadTest, StopWakesALongWaitAndTimesOutOnABusyPass) {
   common::FrameThread thread;
   std::atomic<int> passes = 0;
   ASSERT_TRUE(thread.Start({[&] { return ++passes, 60000u; }, nullptr, nullptr}));
-  while (passes == 0) std::this_thread::yield();
+  ASSERT_TRUE(testsupport::WaitFor([&] { return passes > 0; }));
   EXPECT_TRUE(thread.Stop(1000)) << "the 60 s wait is cut short";
   EXPECT_FALSE(thread.Running());
 
@@ -120,7 +118,10 @@ TEST(FrameThreadTest, StopWakesALongWaitAndTimesOutOnABusyPass) {
                               return 1u;
                             },
                             nullptr, nullptr}));
-  while (!inPass) std::this_thread::yield();
+  if (!testsupport::WaitFor([&] { return inPass.load(); })) {
+    release = true;
+    FAIL() << "the pass never started";
+  }
   EXPECT_FALSE(thread.Stop(20)) << "a pass that does not return keeps the thread";
   release = true;
   EXPECT_TRUE(thread.Stop(1000));

@@ -1,4 +1,4 @@
-// Sound, the browser, the clipboard, message boxes, the executable's path and the date.
+// Sound, the browser, the clipboard, message boxes, the executable's path and the work area.
 #include <fstream>
 
 #include "HeadlessFixture.h"
@@ -110,24 +110,35 @@ TEST_F(ServicesTest, OnlyWebAddressesAreOpened) {
   EXPECT_EQ(headless::UrlsOpened().size(), 2u);
 }
 
-TEST_F(ServicesTest, ClipboardMessageBoxPathAndDate) {
+TEST_F(ServicesTest, ARefusedClipboardKeepsWhatItHeld) {
   EXPECT_TRUE(SetClipboardText("Top10 \xE9"));
   EXPECT_EQ(GetClipboardText(), "Top10 \xE9");
   headless::SetClipboardRefused(true);
   EXPECT_FALSE(SetClipboardText("lost"));
-  EXPECT_EQ(GetClipboardText(), "Top10 \xE9") << "a refused clipboard keeps what it held";
-  headless::SetClipboardRefused(false);
+  EXPECT_EQ(GetClipboardText(), "Top10 \xE9");
+}
+
+TEST_F(ServicesTest, MessageBoxesAreRecordedInOrder) {
   MessageBox("Could not read clip", "Error");
-  ASSERT_EQ(headless::MessageBoxes().size(), 1u);
-  EXPECT_EQ(headless::MessageBoxes()[0].caption, "Error");
+  MessageBox("Could not create the window", "Morvane");
+  const auto boxes = headless::MessageBoxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, "Could not read clip");
+  EXPECT_EQ(boxes[0].caption, "Error");
+  EXPECT_EQ(boxes[1].caption, "Morvane");
+}
+
+// The path is the running program's own until a test names another; its folder keeps the slash.
+TEST_F(ServicesTest, ExecutablePathAndItsFolder) {
   EXPECT_EQ(ExecutablePath().substr(ExecutablePath().rfind('/') + 1), "platform_tests");
+  EXPECT_EQ(ExecutableFolder(), ExecutablePath().substr(0, ExecutablePath().rfind('/') + 1));
   headless::SetExecutablePath("/opt/game/morvane");
   EXPECT_EQ(ExecutableFolder(), "/opt/game/");
-  headless::SetLocalDate({2024, 2, 29});
-  EXPECT_EQ(LocalDate().day, 29);
+}
+
+// The whole screen is usable until a test takes a part away; a new screen size gives it back.
+TEST_F(ServicesTest, TheWorkAreaIsTheScreenLessWhatATaskBarTakes) {
   headless::SetScreenSize(640, 480);
-  EXPECT_EQ(GetScreenSize(), (Size{640, 480}));
-  // The whole screen is usable until a test takes a part away; a new screen size gives it back.
   EXPECT_EQ(GetWorkArea(nullptr), (Rect{0, 0, 640, 480}));
   headless::SetWorkArea({0, 24, 640, 480});
   EXPECT_EQ(GetWorkArea(nullptr), (Rect{0, 24, 640, 480}));

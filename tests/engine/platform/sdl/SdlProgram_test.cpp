@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "support/WaitFor.h"
 
 // Xlib defines macros (None, Status) that clash with GoogleTest: it comes after it.
 #include <X11/Xlib.h>
@@ -38,23 +39,28 @@ TEST(SdlDisplayDeathTest, ADisplayThatCannotBeReachedIsNoDisplay) {
       ::testing::ExitedWithCode(0), "");
 }
 
-// Top-level windows on the screen.
-unsigned TopLevelWindows(Display* display) {
+// Top-level windows on the screen: all of them, or only those mapped and so shown.
+unsigned TopLevelWindows(Display* display, bool shownOnly = false) {
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
   XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  unsigned shown = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+        attributes.map_state == IsViewable) {
+      ++shown;
+    }
+  }
   if (children != nullptr) XFree(children);
-  return count;
+  return shownOnly ? shown : count;
 }
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
+// Waits until the game has shown a window of its own.
+bool GameWindowShown(Display* display, unsigned shownBefore) {
+  return testsupport::WaitFor([&] { return TopLevelWindows(display, true) > shownBefore; },
+                              std::chrono::seconds(60));
 }
 
 // The game in a folder of its own (it writes its settings beside itself), with the built
@@ -90,7 +96,8 @@ class GamePlace {
 // status.
 int EndOf(pid_t child, std::chrono::seconds limit) {
   int status = 0;
-  if (WaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, limit)) return status;
+  if (testsupport::WaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, limit))
+    return status;
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
   return -1;
@@ -106,13 +113,10 @@ TEST_P(SdlProgramEnd, TheGameAskedToEndByTheSystemWritesItsSettingsAndEndsWithZe
   GamePlace game;
   Display* display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr);
-  const unsigned before = TopLevelWindows(display);
+  const unsigned before = TopLevelWindows(display, true);
   const pid_t child = game.Start();
   ASSERT_GE(child, 0);
-  const bool opened =
-      WaitFor([&] { return TopLevelWindows(display) > before; }, std::chrono::seconds(60));
-  EXPECT_TRUE(opened) << "the game opened no window";
-  if (opened) std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(GameWindowShown(display, before)) << "the game showed no window";
   kill(child, GetParam());
   const int status = EndOf(child, std::chrono::seconds(60));
   XCloseDisplay(display);
@@ -142,13 +146,10 @@ TEST(SdlProgramTest, ASecondStartShowsTheRunningCopyAndEndsWritingNothing) {
   GamePlace game;
   Display* display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr);
-  const unsigned before = TopLevelWindows(display);
+  const unsigned before = TopLevelWindows(display, true);
   const pid_t first = game.Start();
   ASSERT_GE(first, 0);
-  const bool opened =
-      WaitFor([&] { return TopLevelWindows(display) > before; }, std::chrono::seconds(60));
-  EXPECT_TRUE(opened) << "the game opened no window";
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(GameWindowShown(display, before)) << "the game showed no window";
   const unsigned running = TopLevelWindows(display);
   const std::vector<std::string> files = Listing(game.place);
   const pid_t second = game.Start();

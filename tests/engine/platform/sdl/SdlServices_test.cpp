@@ -1,13 +1,24 @@
-// The SDL backend's key table, clipboard, sound and clock.
+// The SDL backend's key table, clipboard, sound, clock, browser and the message loop's wake.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/KeyMap.h"
 #include "engine/platform/sdl/SdlState.h"
+#include "engine/platform/sdl/Wake.h"
+#include "support/WaitFor.h"
 
 namespace {
 
@@ -65,28 +76,31 @@ std::vector<uint8_t> SilentWav(uint32_t ms) {
   return v;
 }
 
+// The first sound opens the device, which may take a while: it is opened before the times below
+// are read, so that they are the sounds' own. A sound plays from when it is queued, no sooner
+// than the time read before the call, and the next one can come no sooner than its length after
+// that time, however slow the machine.
 TEST(SdlServicesTest, ASoundPlaysOnTheDummyDeviceAndIsNotCutOff) {
-  ASSERT_TRUE(PlaySoundData(SilentWav(300)));
-  // Playing from when it was queued, which the first sound's opening of the device delays.
-  uint32_t start = TimeMs();
-  EXPECT_FALSE(PlaySoundData(SilentWav(10))) << "the first is still playing";
+  ASSERT_TRUE(testsupport::WaitFor([] { return PlaySoundData(SilentWav(10)); }));
+  ASSERT_TRUE(sdl::AudioDeviceOpen());
+  const uint32_t before = TimeMs();
+  ASSERT_TRUE(testsupport::WaitFor([] { return PlaySoundData(SilentWav(300)); }));
   EXPECT_FALSE(PlaySoundData({1, 2, 3}));
-  SDL_Delay(350 - std::min<uint32_t>(300, TimeMs() - start));
-  EXPECT_TRUE(PlaySoundData(SilentWav(10)));
+  ASSERT_TRUE(testsupport::WaitFor([] { return PlaySoundData(SilentWav(10)); }));
+  EXPECT_GE(TimeMs() - before, 300u) << "the first was cut off";
 }
 
 // An open device's thread wakes for every buffer, sounding or not.
 TEST(SdlServicesTest, TheDeviceClosesAfterASecondOfSilenceAndTheNextSoundOpensItAgain) {
-  SDL_Delay(400);  // past the sounds of the test before
-  ASSERT_TRUE(PlaySoundData(SilentWav(100)));
-  const uint32_t played = TimeMs();
+  const uint32_t before = TimeMs();
+  // A sound of the test before may still be playing.
+  ASSERT_TRUE(testsupport::WaitFor([] { return PlaySoundData(SilentWav(100)); }));
   EXPECT_TRUE(sdl::AudioDeviceOpen());
-  while (sdl::AudioDeviceOpen() && TimeMs() - played < 3000) {
+  EXPECT_TRUE(testsupport::WaitFor([] {
     sdl::CloseSilentAudio();
-    if (sdl::AudioDeviceOpen()) SDL_Delay(20);
-  }
-  EXPECT_FALSE(sdl::AudioDeviceOpen());
-  EXPECT_GE(TimeMs() - played, 1100u) << "closed before the sound and a second of silence ended";
+    return !sdl::AudioDeviceOpen();
+  }));
+  EXPECT_GE(TimeMs() - before, 1100u) << "closed before the sound and a second of silence ended";
   EXPECT_TRUE(PlaySoundData(SilentWav(10)));
   EXPECT_TRUE(sdl::AudioDeviceOpen());
 }
@@ -94,14 +108,107 @@ TEST(SdlServicesTest, TheDeviceClosesAfterASecondOfSilenceAndTheNextSoundOpensIt
 TEST(SdlServicesTest, FrameThreadRunsAndStops) {
   std::atomic<int> passes = 0;
   ASSERT_TRUE(StartFrameThread({[&] { return ++passes, 2u; }, nullptr, nullptr}));
-  while (passes < 3) SDL_Delay(1);
+  EXPECT_TRUE(testsupport::WaitFor([&] { return passes >= 3; }));
   EXPECT_TRUE(StopFrameThread(1000));
   EXPECT_FALSE(FrameThreadRunning());
 }
 
-TEST(SdlServicesTest, OnlyWebAddressesGoToTheBrowser) {
-  EXPECT_FALSE(OpenUrl("file:///etc/passwd"));
-  EXPECT_FALSE(OpenUrl("--help"));
+// A post from the frame thread signals the UI thread's wake descriptor, and a signalled wake ends
+// the UI thread's sleep at once: nothing else (the display stays silent here) would end it.
+TEST(SdlServicesTest, APostFromTheFrameThreadWakesTheMessageLoop) {
+  WindowParams params;
+  params.clientWidth = 100;
+  params.clientHeight = 100;
+  params.proc = &DefWindowProc;
+  HWND window = CreateWindow(params);
+  ASSERT_NE(window, nullptr) << "no X display";
+  const int wakeFd = sdl::S().wakeFd;
+  ASSERT_GE(wakeFd, 0);
+  Msg msg;
+  PostThreadMessage(WM_USER + 98, 0, 0);
+  while (GetMessage(msg) && msg.message != WM_USER + 98) DispatchMessage(msg);
+  uint64_t count = 0;
+  while (::read(wakeFd, &count, sizeof count) > 0) {
+  }
+
+  std::atomic<bool> posted = false;
+  ASSERT_TRUE(StartFrameThread({[&] {
+                                  if (!posted.exchange(true))
+                                    PostMessage(window, WM_USER + 7, 0, 0);
+                                  return 5u;
+                                },
+                                nullptr, nullptr}));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return posted.load(); }));
+  pollfd wake{wakeFd, POLLIN, 0};
+  EXPECT_EQ(::poll(&wake, 1, 0), 1) << "the post did not signal the UI thread";
+
+  // The sleep itself, on a display that never speaks: only the wake can end it. A guard ends it
+  // the other way if the wake fails, so that the test reports rather than hangs.
+  int silentDisplay[2];
+  ASSERT_EQ(::pipe(silentDisplay), 0);
+  std::atomic<bool> woken = false, guarded = false;
+  std::thread guard([&] {
+    if (!testsupport::WaitFor([&] { return woken.load(); })) {
+      guarded = true;
+      [[maybe_unused]] const ssize_t n = ::write(silentDisplay[1], "x", 1);
+    }
+  });
+  sdl::WaitForInput(silentDisplay[0], wakeFd, -1);
+  woken = true;
+  guard.join();
+  EXPECT_FALSE(guarded) << "the sleep was not woken";
+  ::close(silentDisplay[0]);
+  ::close(silentDisplay[1]);
+
+  bool delivered = false;
+  PostThreadMessage(WM_USER + 98, 0, 0);
+  while (GetMessage(msg) && msg.message != WM_USER + 98) delivered |= msg.message == WM_USER + 7;
+  EXPECT_TRUE(delivered);
+  EXPECT_TRUE(StopFrameThread(1000));
+  DestroyWindow(window);
+}
+
+// The browser is started through xdg-open; a stand-in first on the path writes down the
+// arguments it was given, one a line, so that the test sees what would have been opened.
+class BrowserStandIn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder =
+        std::filesystem::temp_directory_path() / ("morvane-browser-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    log = folder / "opened.txt";
+    std::ofstream(folder / "xdg-open")
+        << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done >> \"" << log.string()
+        << ".part\"\nmv \"" << log.string() << ".part\" \"" << log.string() << "\"\n";
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (folder.string() + ":" + oldPath).c_str(), 1);
+  }
+  void TearDown() override {
+    ::setenv("PATH", oldPath.c_str(), 1);
+    std::filesystem::remove_all(folder);
+  }
+  // The lines the stand-in wrote, once it has written them (it runs apart from the caller).
+  std::vector<std::string> Opened() const {
+    testsupport::WaitFor([&] { return std::filesystem::exists(log); });
+    std::vector<std::string> lines;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  std::filesystem::path folder, log;
+  std::string oldPath;
+};
+
+TEST_F(BrowserStandIn, OnlyWebAddressesGoToTheBrowser) {
+  for (const char* bad :
+       {"file:///etc/passwd", "--help", "javascript:alert(1)", "http://a b", ""}) {
+    EXPECT_FALSE(OpenUrl(bad)) << bad;
+  }
+  const std::string page = "https://maker.example.org/cgi-bin/gameres.pl?g=morvane&e=226217";
+  EXPECT_TRUE(OpenUrl(page));
+  EXPECT_EQ(Opened(), (std::vector<std::string>{page})) << "one argument, the address alone";
 }
 
 }  // namespace

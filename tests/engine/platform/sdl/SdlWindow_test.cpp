@@ -1,11 +1,15 @@
 // The SDL backend in a real X server: a shaped 800 x 600 window like the game window's, a test
 // pattern presented rectangle by rectangle (from this thread and from a second one), a drag by
-// the top 80 pixels, input translation, disabled windows and closing. Screenshots of the root
+// the top 80 pixels, input translation, disabled windows and closing, a resize with the picture
+// stretched to it, minimising, the pointer capture and message boxes. Screenshots of the root
 // window (ImageMagick's import) show what X really displays; the pointer is moved and pressed
 // through the XTest extension, so that SDL sees real X input, queued as X queues it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -16,10 +20,13 @@
 #include "engine/platform/common/Png.h"
 #include "engine/platform/common/Rects.h"
 #include "engine/platform/sdl/SdlState.h"
+#include "support/WaitFor.h"
 
 // Xlib defines macros (None, Status) that clash with GoogleTest: it comes after it.
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -82,6 +89,19 @@ bool Screenshot(const std::string& name, FrameBuffer& out) {
   return std::system(command.c_str()) == 0 && common::ReadPng(path, out);
 }
 
+// A screenshot taken again until `shown` holds for it, since the server draws in its own time;
+// the last one taken when it never does, for the test's own checks to report.
+template <class Condition>
+bool ScreenshotWhen(const std::string& name, FrameBuffer& out, Condition shown) {
+  bool taken = false;
+  testsupport::WaitFor([&] {
+    PumpAll();
+    taken = Screenshot(name, out);
+    return taken && out.width >= 900 && out.height >= 760 && shown(out);
+  });
+  return taken;
+}
+
 void PushButton(HWND w, bool down, int x, int y) {
   SDL_Event e{};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -119,12 +139,26 @@ void PointerButton(bool down) {
   XSync(TestDisplay(), False);
 }
 
-// Lets SDL read what the server sent, then dispatches it.
-void SettleAndPump() {
-  for (int round = 0; round < 3; ++round) {
-    SDL_Delay(50);
+// Dispatches what SDL has read from the server until `done` holds; false when it never does.
+// The server's answers come in their own time, so this waits on what they bring about.
+template <class Condition>
+bool PumpUntilTrue(Condition done) {
+  return testsupport::WaitFor([&] {
     PumpAll();
+    return done();
+  });
+}
+
+// The size the X server gives the window, which is what the player sees.
+Size ServerSizeOf(HWND w) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  XWindowAttributes attributes{};
+  if (!SDL_GetWindowWMInfo(w->sdl, &info) || info.subsystem != SDL_SYSWM_X11 ||
+      XGetWindowAttributes(TestDisplay(), info.info.x11.window, &attributes) == 0) {
+    return {};
   }
+  return {attributes.width, attributes.height};
 }
 
 int Count(UINT message) {
@@ -174,10 +208,10 @@ TEST_F(SdlWindowTest, ShapedPatternPresentedByRectanglesShowsOnTheScreen) {
     }
   });
   frameThread.join();
-  PumpAll();
-  SDL_Delay(200);
   FrameBuffer shot;
-  ASSERT_TRUE(Screenshot("sdl_window.png", shot));
+  ASSERT_TRUE(ScreenshotWhen("sdl_window.png", shot, [](const FrameBuffer& s) {
+    return SameColour(s.Pixel(100 + 750, 100 + 550), TileColour(7, 5));
+  }));
   ASSERT_GE(shot.width, 900);
   auto at = [&](int cx, int cy) { return shot.Pixel(100 + cx, 100 + cy); };
   // Inside the region every tile shows its own colour, from both threads.
@@ -220,18 +254,24 @@ TEST_F(SdlWindowTest, DraggingTheTopAreaMovesTheWindowAndOtherPressesAreClicks) 
   ASSERT_NE(TestDisplay(), nullptr);
   Present(window, Pattern(), {0, 0, 800, 600});
   PointerTo(500, 140);
-  SettleAndPump();
+  ASSERT_TRUE(PumpUntilTrue([] {
+    return std::any_of(received.begin(), received.end(), [](const Msg& m) {
+      return m.message == WM_MOUSEMOVE && m.lparam == MakeLParam(400, 40);
+    });
+  }));
   PointerButton(true);
-  SettleAndPump();
+  ASSERT_TRUE(PumpUntilTrue([] { return Count(WM_NCHITTEST) > 0; }));
   ASSERT_EQ(Count(WM_NCHITTEST), 1);
   // A quick drag of +120, +60 in 60 steps sent as fast as possible: the motion events queue up,
   // each measured against where the window stood before the earlier ones moved it.
   for (int step = 1; step <= 60; ++step) PointerTo(500 + 2 * step, 140 + step, false);
   XSync(TestDisplay(), False);
-  SettleAndPump();
+  const Rect dragged{220, 160, 1020, 760};
+  EXPECT_TRUE(PumpUntilTrue([&] { return GetWindowRect(window) == dragged; }));
   PointerButton(false);
-  SettleAndPump();
-  EXPECT_EQ(GetWindowRect(window), (Rect{220, 160, 1020, 760}));
+  EXPECT_TRUE(
+      PumpUntilTrue([] { return (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) == 0; }));
+  EXPECT_EQ(GetWindowRect(window), dragged);
   EXPECT_EQ(Count(WM_LBUTTONDOWN), 0) << "the drag takes the press";
   EXPECT_EQ(Count(WM_NCHITTEST), 1);
 
@@ -245,9 +285,10 @@ TEST_F(SdlWindowTest, DraggingTheTopAreaMovesTheWindowAndOtherPressesAreClicks) 
       EXPECT_EQ(m.lparam, MakeLParam(400, 200));
     }
   }
-  SDL_Delay(200);
   FrameBuffer shot;
-  ASSERT_TRUE(Screenshot("sdl_window_dragged.png", shot));
+  ASSERT_TRUE(ScreenshotWhen("sdl_window_dragged.png", shot, [](const FrameBuffer& s) {
+    return SameColour(s.Pixel(670, 755), TileColour(4, 5));
+  }));
   // Both probes lie where the window was not before: X really moved it.
   EXPECT_TRUE(SameColour(shot.Pixel(670, 755), TileColour(4, 5))) << "bottom edge moved down";
   EXPECT_TRUE(SameColour(shot.Pixel(465, 420), TileColour(2, 2)));
@@ -313,6 +354,179 @@ TEST_F(SdlWindowTest, TheWorkAreaIsTheUsableBoundsOfTheWindowsDisplay) {
   const plat::Rect whole{0, 0, screen.cx, screen.cy};
   EXPECT_EQ(plat::GetWorkArea(nullptr), whole);
   EXPECT_EQ(plat::GetWorkArea(window), whole);
+}
+
+}  // namespace
+
+namespace {
+
+// A window made smaller shows the whole picture zoomed down to its new size: each tile of the
+// 800 x 600 pattern at half its size, where X really displays it.
+TEST_F(SdlWindowTest, AResizedWindowShowsTheStretchedPictureAtItsNewSize) {
+  ResizeClient(window, 400, 300);
+  EXPECT_EQ(GetClientRect(window), (Rect{0, 0, 400, 300}));
+  EXPECT_TRUE(PumpUntilTrue([&] {
+    return ServerSizeOf(window) == Size{400, 300};
+  })) << "the X window keeps its old size";
+  EXPECT_EQ(GetWindowRect(window), (Rect{100, 100, 500, 400})) << "the position stays";
+  ASSERT_GE(Count(WM_SIZE), 1);
+  const Msg& size = *std::find_if(received.rbegin(), received.rend(),
+                                  [](const Msg& m) { return m.message == WM_SIZE; });
+  EXPECT_EQ(size.wparam, SIZE_RESTORED);
+  EXPECT_EQ(size.lparam, MakeLParam(400, 300));
+
+  SetWindowRoundRegion(window, {0, 0, 400, 300}, 30, 30);
+  PresentStretched(window, Pattern());
+  auto at = [](const FrameBuffer& shot, int tx, int ty) {
+    return shot.Pixel(100 + tx * 50 + 25, 100 + ty * 50 + 25);
+  };
+  FrameBuffer shot;
+  ASSERT_TRUE(ScreenshotWhen("sdl_window_zoomed.png", shot, [&](const FrameBuffer& s) {
+    return SameColour(at(s, 7, 5), TileColour(7, 5));
+  }));
+  for (int ty = 0; ty < 6; ++ty) {
+    for (int tx = 0; tx < 8; ++tx) {
+      EXPECT_TRUE(SameColour(at(shot, tx, ty), TileColour(tx, ty))) << tx << "," << ty;
+    }
+  }
+  EXPECT_FALSE(SameColour(shot.Pixel(100 + 450, 100 + 150), TileColour(7, 1)))
+      << "nothing right of the smaller window";
+}
+
+// Minimising from the program and from the system (the window manager's event) both reach the
+// window as the size message of a minimised window; a restore gives the client size back and a
+// repaint.
+TEST_F(SdlWindowTest, MinimiseAndRestoreFromTheProgramAndFromTheSystem) {
+  auto sizes = [] {
+    std::vector<std::pair<WPARAM, LPARAM>> list;
+    for (const Msg& m : received) {
+      if (m.message == WM_SIZE) list.push_back({m.wparam, m.lparam});
+    }
+    return list;
+  };
+  received.clear();
+  ShowWindow(window, Show::Minimized);
+  EXPECT_TRUE(IsMinimized(window));
+  ShowWindow(window, Show::Restore);
+  EXPECT_FALSE(IsMinimized(window));
+  EXPECT_TRUE(PumpUntil(WM_PAINT)) << "a restored window repaints";
+
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = window->id;
+  event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  SDL_PushEvent(&event);
+  PumpAll();
+  EXPECT_TRUE(IsMinimized(window));
+  event.window.event = SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&event);
+  PumpAll();
+  EXPECT_FALSE(IsMinimized(window));
+  const std::vector<std::pair<WPARAM, LPARAM>> expected = {{SIZE_MINIMIZED, 0},
+                                                           {SIZE_RESTORED, MakeLParam(800, 600)},
+                                                           {SIZE_MINIMIZED, 0},
+                                                           {SIZE_RESTORED, MakeLParam(800, 600)}};
+  EXPECT_EQ(sizes(), expected);
+}
+
+// While the window holds the capture, the real pointer's moves outside it still reach it, in
+// client coordinates; once released, they no longer do.
+TEST_F(SdlWindowTest, TheCaptureBringsMovesOutsideTheWindowUntilReleased) {
+  ASSERT_NE(TestDisplay(), nullptr);
+  Present(window, Pattern(), {0, 0, 800, 600});
+  auto movedTo = [](int x, int y) {
+    return [x, y] {
+      return std::any_of(received.begin(), received.end(), [&](const Msg& m) {
+        return m.message == WM_MOUSEMOVE && m.lparam == MakeLParam(x, y);
+      });
+    };
+  };
+  PointerTo(600, 400);
+  ASSERT_TRUE(PumpUntilTrue(movedTo(500, 300)));
+  SetCapture(window);
+  EXPECT_EQ(GetCapture(), window);
+  PointerTo(50, 60);
+  EXPECT_TRUE(PumpUntilTrue(movedTo(-50, -40))) << "a move outside, captured";
+
+  ReleaseCapture();
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(Count(WM_CAPTURECHANGED), 1);
+  PointerTo(40, 30);
+  PointerTo(610, 410);
+  ASSERT_TRUE(PumpUntilTrue(movedTo(510, 310)));
+  EXPECT_FALSE(movedTo(-60, -70)()) << "a move outside after the release";
+}
+
+}  // namespace
+
+namespace {
+
+// The top-level window titled `title`, or 0 while none is shown.
+::Window ShownWindowTitled(Display* display, const std::string& title) {
+  ::Window root = 0, parent = 0;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+  ::Window found = 0;
+  for (unsigned i = 0; i < count && found == 0; ++i) {
+    char* name = nullptr;
+    XWindowAttributes attributes{};
+    if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
+      if (title == name && XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+          attributes.map_state == IsViewable) {
+        found = children[i];
+      }
+      XFree(name);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+// A message box is a window of its own titled with the caption, and the call returns once the
+// player has answered it (here with Enter, the pointer over the box). Where SDL cannot draw one
+// (an X server without core fonts, as in many containers) the text goes to standard error with
+// its caption instead: the player is told either way, and the call never hangs unanswered.
+TEST(SdlMessageBoxTest, ShowsTheTextUnderItsCaptionAndReturnsOnceAnswered) {
+  Display* display = TestDisplay();
+  ASSERT_NE(display, nullptr);
+  const std::string caption = "Morvane message box";
+  std::atomic<bool> returned = false;
+  bool shown = false;
+  std::thread player([&] {
+    ::Window box = 0;
+    testsupport::WaitFor(
+        [&] { return returned || (box = ShownWindowTitled(display, caption)) != 0; });
+    shown = box != 0;
+    if (!shown) return;
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, box, &attributes);
+    int x = 0, y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(display, box, DefaultRootWindow(display), attributes.width / 2,
+                          attributes.height / 2, &x, &y, &child);
+    PointerTo(x, y);
+    const KeyCode enter = XKeysymToKeycode(display, XK_Return);
+    // Pressed again until the box goes: the first press may come before it takes keys.
+    testsupport::WaitFor([&] {
+      XTestFakeKeyEvent(display, enter, True, CurrentTime);
+      XTestFakeKeyEvent(display, enter, False, CurrentTime);
+      XSync(display, False);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      return returned.load();
+    });
+  });
+  ::testing::internal::CaptureStderr();
+  MessageBox("A test of the message box", caption);
+  const std::string written = ::testing::internal::GetCapturedStderr();
+  returned = true;
+  player.join();
+  if (shown) {
+    EXPECT_TRUE(testsupport::WaitFor([&] { return ShownWindowTitled(display, caption) == 0; }))
+        << "the box is gone once answered";
+  } else {
+    EXPECT_EQ(written, caption + ": A test of the message box\n") << "no box and nothing written";
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Win32Fixture.h"
+#include "support/WaitFor.h"
 
 namespace win32test {
 namespace {
@@ -32,7 +33,7 @@ TEST(Win32Services, TheFrameThreadPassesUntilStoppedAndEndsOnItsOwnThread) {
                         },
                         [&] { exitedElsewhere = std::this_thread::get_id() != test; }, nullptr}));
   EXPECT_TRUE(FrameThreadRunning());
-  while (passes < 5) ::Sleep(5);
+  EXPECT_TRUE(testsupport::WaitFor([&] { return passes >= 5; }));
   EXPECT_TRUE(StopFrameThread(1000));
   EXPECT_FALSE(FrameThreadRunning());
   EXPECT_TRUE(exitedElsewhere);
