@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EngineLink.h"
 #include "app/ExitCodes.h"
 #include "app/Globals.h"
 #include "app/Random.h"
@@ -66,6 +67,7 @@ int LoadShared() {
 }
 
 int StartUp() {
+  ConnectDialogProgram();
   SeedRandom(static_cast<uint32_t>(std::clock()));
   ReadProgramSettings();
   if (const int failure = OpenIntro(); failure != ExitNormal) return failure;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "app/EngineLink.h"
 #include "app/Globals.h"
 #include "app/Random.h"
 #include "app/Templates.h"
@@ -27,6 +28,7 @@ class GameBench {
   GameBench() {
     StopFrameThread(1000);
     headless::Reset(1000);
+    ConnectDialogProgram();
     SeedRandom(12);
     SoundOn = true;
     EffectsOn = true;

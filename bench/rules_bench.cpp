@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "app/EngineLink.h"
 #include "app/Templates.h"
 #include "engine/EngineGlobals.h"
 #include "engine/platform/headless/Headless.h"
@@ -34,6 +35,7 @@ void MakePrototypes() {
 AGameTetris* NewGame() {
   StopFrameThread(1000);
   headless::Reset(1000);
+  ConnectDialogProgram();
   NextStyle = 3;
   NextWidth = AGameWindow::Width;
   NextHeight = AGameWindow::Height;
@@ -63,7 +65,7 @@ void FillBoard(AGameTetris* game) {
     ball->SetFrame(ATetrisBall::RestFrame, true);
     ball->FrameRate = 0;
     ball->fresh = i == 0;
-    game->cells[i] = ball;
+    game->PlaceBall(ball, i);
   }
   chainCounter = 1;
   game->StartResolution(3);
@@ -95,7 +97,7 @@ void ResolutionOfAFullBoard(benchmark::State& state) {
     if (Redraw) {
       game->Tick(now);
     } else {
-      game->PlayStep();
+      game->GameStep(now);
       state.PauseTiming();
       // The balls still move, so that the resolution runs its course.
       for (OGraph* object : game->Objects) object->Tick(now);

@@ -3,14 +3,11 @@
 #include <array>
 #include <string>
 
-#include "app/AppSettings.h"
-#include "app/Globals.h"
-#include "app/Templates.h"
 #include "controls/Astringb.h"
 #include "controls/Ocontrol.h"
+#include "engine/DialogProgram.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Rounding.h"
-#include "game/Okillball.h"
 #include "graphics/Obitmap.h"
 #include "graphics/Oclip.h"
 
@@ -40,6 +37,16 @@ bool InRange(int32_t v, int32_t low, int32_t high) {
   return low < v && v < high;
 }
 
+bool EffectsWanted() {
+  const DialogProgram& program = TheDialogProgram();
+  return program.effectsOn && program.effectsOn();
+}
+
+int RunningGameCode() {
+  const DialogProgram& program = TheDialogProgram();
+  return program.gameCode ? program.gameCode() : -1;
+}
+
 }  // namespace
 
 OKillWindowButton::OKillWindowButton(OKillWindowButton* owner)
@@ -62,7 +69,8 @@ bool OKillWindowButton::Open() {
 
 void OKillWindowButton::AddFramePieces() {
   for (std::size_t i = 0; i < kFramePieces.size(); ++i) {
-    OClip* tmpl = DialogFrameClips[i];
+    const DialogProgram& program = TheDialogProgram();
+    OClip* tmpl = program.framePiece ? program.framePiece(i) : nullptr;
     if (!OGraph::IsLive(tmpl)) continue;
     OClip* piece = tmpl->Clone();
     if (piece == nullptr) continue;
@@ -102,8 +110,9 @@ void OKillWindowButton::Tick(uint32_t now) {
   // The live-shard count covers one pass. A window without an owner is ticked first in its
   // chain (a dialog ticks its owner before its own scene), so it starts the count afresh
   // whenever its scene is about to be ticked.
-  if (!IsLiveWindow(MainWindow) && TickDue(now)) {
-    LiveShardCount = 0;
+  const DialogProgram& program = TheDialogProgram();
+  if (!IsLiveWindow(MainWindow) && TickDue(now) && program.startShardPass) {
+    program.startShardPass();
   }
   // A dialog over the window covers it: the lines would peek out beside the dialog.
   const bool linesWanted = PauseMode && !Disabled;
@@ -117,7 +126,7 @@ void OKillWindowButton::Tick(uint32_t now) {
 void OKillWindowButton::RunDelayedCommand(uint32_t now) {
   if (CommandArmed) {
     // Without effects the command counts as already overdue, so this very tick runs it.
-    CommandTime = EffectsOn ? now : now - CommandDelayMs - 1;
+    CommandTime = EffectsWanted() ? now : now - CommandDelayMs - 1;
     CommandWaiting = true;
     CommandArmed = false;
   }
@@ -139,24 +148,26 @@ void OKillWindowButton::OnControlNotify(OControl* sender, uint16_t code) {
   if (code == NotifyHoverOut) sender->SetTransparency(0);
   if (code == NotifyPress && sender->Tag >= FirstCommandTag && sender->Transparency != 255) {
     sender->SetTransparency(255);
-    if (EffectsOn) BurstButton(sender);
+    if (EffectsWanted()) BurstButton(sender);
   }
 }
 
 void OKillWindowButton::BurstButton(OControl* button) {
-  PlaySoundEffect(SoundButtonBurst);
+  const DialogProgram& program = TheDialogProgram();
+  if (!program.burst) return;
   const bool big = button->Tag < FirstSmallBurstTag;
   const int size = big ? 9 : 6;
   const int colour = button->Tag - (big ? FirstCommandTag : FirstSmallBurstTag);
   const int x = (static_cast<int>(button->Size.W) - 32) / 2 + static_cast<int>(button->Offset.X);
   const int y = (static_cast<int>(button->Size.H) - 32) / 2 + static_cast<int>(button->Offset.Y);
-  BallBurst(this, x, y, size, colour, false, ButtonBurstBalls);
+  program.burst(*this, x, y, size, colour, ButtonBurstBalls);
 }
 
 void OKillWindowButton::OnKeyDown(int key, int32_t x, int32_t y) {
   if (key == LeftButton) {
     if (InRange(x, 590, 690) && InRange(y, 100, 180)) {
-      const std::string& page = settings::MakerPages().catalogue;
+      const DialogProgram& program = TheDialogProgram();
+      const std::string page = program.cataloguePage ? program.cataloguePage() : std::string();
       if (!page.empty()) plat::OpenUrl(page);
     } else if (InRange(x, 750, 800) && InRange(y, 40, 80)) {
       Zoom(true);
@@ -195,7 +206,7 @@ void OKillWindowButton::Zoom(bool enlarge) {
   const plat::Rect usable = plat::GetWorkArea(Handle);
   if (LogicalWidth == OZoom::BaseWidth) {
     const plat::Rect outer = plat::GetWindowRect(Handle);
-    ShowZoomStep(OZoom::Step(outer.Width(), outer.Height(), enlarge, GameCode, usable));
+    ShowZoomStep(OZoom::Step(outer.Width(), outer.Height(), enlarge, RunningGameCode(), usable));
   } else {
     ScaleToStep(OZoom::NextWidth(StepWidth(), enlarge, usable));
   }
@@ -203,7 +214,7 @@ void OKillWindowButton::Zoom(bool enlarge) {
 
 void OKillWindowButton::ZoomToDesignSize() {
   if (LogicalWidth == OZoom::BaseWidth) {
-    ShowZoomStep(OZoom::At(OZoom::BaseWidth, OZoom::BaseHeight, GameCode));
+    ShowZoomStep(OZoom::At(OZoom::BaseWidth, OZoom::BaseHeight, RunningGameCode()));
   } else {
     ScaleToStep(OZoom::BaseWidth);
   }

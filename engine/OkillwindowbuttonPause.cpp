@@ -3,10 +3,9 @@
 
 #include <cstring>
 
-#include "app/Templates.h"
 #include "controls/Astringb.h"
+#include "engine/DialogProgram.h"
 #include "engine/Okillwindowbutton.h"
-#include "game/Aballstr.h"
 #include "graphics/Obitmap.h"
 
 namespace {
@@ -73,9 +72,9 @@ void OKillWindowButton::ShowPauseLines(bool shown) {
     return;
   }
   const plat::Rect area = PauseArea();
-  const ABallStr* letter = AlphabetClips[0];
-  const int letterHeight =
-      OGraph::IsLive(letter) ? static_cast<int>(letter->Size.H) : FallbackLetterHeight;
+  const DialogProgram& program = TheDialogProgram();
+  const int height = program.letterHeight ? program.letterHeight() : -1;
+  const int letterHeight = height >= 0 ? height : FallbackLetterHeight;
   const int top = area.top + (area.Height() - LineSpacing - letterHeight) / 2;
   const int pauseLeft = area.left + (area.Width() - LineWidth(PauseText)) / 2;
   const int continueLeft = area.left + (area.Width() - LineWidth(ContinueText)) / 2;
@@ -103,9 +102,9 @@ void OKillWindowButton::ShowPausePlate(const plat::Rect& where) {
 }
 
 void OKillWindowButton::LandDroppingSprites() {
+  const DialogProgram& program = TheDialogProgram();
+  if (!program.land) return;
   for (OGraph* object : Objects) {
-    if (auto* sprite = OGraph::IsLive(object) ? dynamic_cast<ABallStr*>(object) : nullptr) {
-      sprite->Land();
-    }
+    if (OGraph::IsLive(object)) program.land(*object);
   }
 }

@@ -136,6 +136,19 @@ class AGameTetris : public AGameWindow {
   void BurstBall(ATetrisBall* ball, int size);
   // Destroys the ball in cell `index` and empties the cell.
   void RemoveBall(int index);
+  // Empties cell `index` and bursts its ball (size, its colour, at its position); nothing for
+  // an empty cell.
+  void BurstBallIn(int index, int size);
+  // Gives the ball to the empty cell `index` where it stands; its own motion takes it there.
+  // False, and nothing changes, for a cell off the board or taken.
+  bool PlaceBall(ATetrisBall* ball, int index);
+  // The ball in cell `from` now belongs to cell `to`, which it is on its way to.
+  void MoveBall(int from, int to);
+  // The ball in cell `from` rises into the cell above; explosions waiting for it follow it.
+  void RiseBall(int from);
+  // The current figure has handed its balls to the board: the next game step starts their
+  // resolution.
+  void FigureHasLanded();
   // The occupied cells' balls in index order.
   std::vector<ATetrisBall*> BoardBalls() const;
 
@@ -148,9 +161,10 @@ class AGameTetris : public AGameWindow {
   void AddScoreForBall();
   // Orders n lines to be pushed in at the top.
   void AddLines(int n);
-  // The part of the game step the rules make: the figure's step, a landing turned into a
-  // resolution, the resolution step and the explosion step.
-  void PlayStep();
+  // The game's part of a tick, which Tick runs before the window's scene: the figure's step, a
+  // landing turned into a resolution, the board's step, then the next figure or the end. False
+  // when the game has just ended with a cleared board (the window's scene is then not ticked).
+  bool GameStep(uint32_t now);
 
   // ---- Game flow (AgametetrisFlow.cpp, AgametetrisOpen.cpp) -------------------------------
   // Called once after construction: the board view, the keys, the scene, then a saved game or
@@ -273,10 +287,9 @@ class AGameTetris : public AGameWindow {
   void RemoveColourSlot(int slot);
 
   // Game step (AgametetrisTick.cpp, AgametetrisWatch.cpp).
-  bool GameStep(uint32_t now);
   void StepFigure();
   void WinkStep(uint32_t now);
-  bool GameStepLoop();
+  bool BoardStep();
   void ResolveWatched();
   void ExplodeWatched();
   bool KeyHeldDown(int key) const;

@@ -160,3 +160,34 @@ bool AGameTetris::SettleBall(ATetrisBall* ball, int index) {
   ball->motion = ATetrisBall::Idle;
   return true;
 }
+
+void AGameTetris::BurstBallIn(int index, int size) {
+  ATetrisBall* ball = BallAt(index);
+  if (ball == nullptr) return;
+  cells[index] = nullptr;
+  BurstBall(ball, size);
+}
+
+bool AGameTetris::PlaceBall(ATetrisBall* ball, int index) {
+  if (index < 0 || index >= CellCount || cells[index] != nullptr) return false;
+  cells[index] = ball;
+  return true;
+}
+
+void AGameTetris::MoveBall(int from, int to) {
+  if (from < 0 || from >= CellCount || to < 0 || to >= CellCount) return;
+  cells[to] = cells[from];
+  cells[from] = nullptr;
+}
+
+void AGameTetris::RiseBall(int from) {
+  const int to = from - Columns;
+  MoveBall(from, to);
+  for (int& entry : explosionQueue) {
+    if (entry == from) entry = to;
+  }
+}
+
+void AGameTetris::FigureHasLanded() {
+  figureLanded = true;
+}

@@ -115,14 +115,3 @@ void AGameTetris::AdvanceEndSequence() {
     PostWakeUp();
   }
 }
-
-void AGameTetris::PlayStep() {
-  if (figure) figure->Step();
-  if (figureLanded) {
-    figureLanded = false;
-    StartResolution(3);
-    scoreAtLanding = score;
-  }
-  if (resolvePasses > 0 && gameOverStage == 0) ResolveStep();
-  ExplodeStep();
-}

@@ -42,7 +42,9 @@ bool AGameTetris::GameStep(uint32_t now) {
     scoreAtLanding = score;
   }
   PollKeys();
-  if (GameStepLoop()) GameStepLoop();
+  // The last balls of added lines start a resolution pass that belongs to this same tick, so
+  // the board steps once more. Never a third time: that second step has no balls left to place.
+  if (BoardStep()) BoardStep();
   return NextFigureOrLeave();
 }
 
@@ -74,7 +76,8 @@ void AGameTetris::WinkStep(uint32_t now) {
   ball->FrameRate = 0;
 }
 
-bool AGameTetris::GameStepLoop() {
+// True when the last balls of added lines went in and their resolution pass has started.
+bool AGameTetris::BoardStep() {
   if (resolvePasses > 0 && gameOverStage == 0) ResolveWatched();
   SteerFigure();
   ExplodeWatched();
@@ -113,13 +116,12 @@ void AGameTetris::PushOneBall() {
     PlaySoundEffect(SoundLinePush);
     lastPushY = y;
   }
-  cells[i] = nullptr;
   if (i + Columns < CellCount) {
-    cells[i + Columns] = ball;
+    MoveBall(i, i + Columns);
     return;
   }
   // Pushed out over the bottom edge: the game is lost.
-  BurstBall(ball, PushOutBurstSize);
+  BurstBallIn(i, PushOutBurstSize);
   if (!endShown && gameOverStage == 0) {
     gameOverStage = 1;
     endReason = AGameEvents::PushedOut;
@@ -197,7 +199,7 @@ void AGameTetris::PlaceNewBall(int cell, int slot) {
   ball->FrameRate = NewBallFrameRate;
   ball->SetVelocity(0, 0, 0);
   ball->motion = ATetrisBall::Appearing;
-  cells[cell] = ball;
+  PlaceBall(ball, cell);
 }
 
 bool AGameTetris::EndSequenceOver() const {

@@ -60,25 +60,25 @@ int AGameTetrisTriad::NeighbourIndex(int index, int direction) {
   int n = NoCell;
   switch (direction) {
     case HexUpRight:
-      n = odd ? (last ? NoCell : index - 9) : index - 10;
+      n = odd ? (last ? NoCell : index - Columns + 1) : index - Columns;
       break;
     case HexRight:
       n = last ? NoCell : index + 1;
       break;
     case HexDownRight:
-      n = odd ? (last ? NoCell : index + 11) : index + 10;
+      n = odd ? (last ? NoCell : index + Columns + 1) : index + Columns;
       break;
     case HexDownLeft:
-      n = odd ? index + 10 : (first ? NoCell : index + 9);
+      n = odd ? index + Columns : (first ? NoCell : index + Columns - 1);
       break;
     case HexLeft:
       n = first ? NoCell : index - 1;
       break;
     case HexUpLeft:
-      n = odd ? index - 10 : (first ? NoCell : index - 11);
+      n = odd ? index - Columns : (first ? NoCell : index - Columns - 1);
       break;
     default:  // HexUpUp
-      n = index - 20;
+      n = index - 2 * Columns;
       break;
   }
   // Above row 0 or below row 17 there is no neighbour either.

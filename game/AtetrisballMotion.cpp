@@ -102,12 +102,8 @@ void ATetrisBall::StepSettle() {
   if (g->BallAt(from) != this) return;  // only a ball of the board rises
   motion = Rising;
   SetVelocity(Velocity.VX, -StepSpeed, Velocity.VZ);
-  g->cells[from - 10] = this;
-  g->cells[from] = nullptr;
+  g->RiseBall(from);
   MoveTo(Position.X, Position.Y - StepSpeed, Position.Z);
-  for (int& entry : g->explosionQueue) {
-    if (entry == from) entry = from - 10;
-  }
 }
 
 void ATetrisBall::GlideToCell(int target, int from) {
@@ -126,11 +122,7 @@ void ATetrisBall::GlideToCell(int target, int from) {
     vy = Sign(dy) * std::fabs(vx) * k;
   }
   SetVelocity(vx, vy, 0);
-  if (from != -1 && target >= 0 && target < AGameTetris::CellCount && from >= 0 &&
-      from < AGameTetris::CellCount) {
-    g->cells[target] = this;
-    g->cells[from] = nullptr;
-  }
+  if (from != -1) g->MoveBall(from, target);
 }
 
 void ATetrisBall::PushToCell(int target) {

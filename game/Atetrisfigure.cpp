@@ -59,10 +59,8 @@ ATetrisBall* ATetrisFigure::MakeBall(AGameTetris* g, int colour) const {
 }
 
 bool ATetrisFigure::ClearStartCell(AGameTetris* g, int cell, int burstSize) {
-  ATetrisBall* occupant = g->BallAt(cell);
-  if (occupant == nullptr) return true;
-  g->cells[cell] = nullptr;
-  g->BurstBall(occupant, burstSize);
+  if (g->BallAt(cell) == nullptr) return true;
+  g->BurstBallIn(cell, burstSize);
   return false;
 }
 
@@ -196,7 +194,7 @@ void ATetrisFigure::StepLanding(const Lead& lead) {
   }
   slidingLeft = slidingRight = flying = launchPending = landed = false;
   Land();
-  game->figureLanded = true;
+  game->FigureHasLanded();
 }
 
 void ATetrisFigure::LaunchSquare(const Lead& lead) {

@@ -44,9 +44,8 @@ ATetrisBall* ATetrisFigureTriad::StartBall(AGameTetris* g, int colour, double bx
     ball->motion = ATetrisBall::Idle;
   } else {
     const int cell = g->CellAt(bx, by);
-    if (ATetrisBall* occupant = g->BallAt(cell)) {
-      g->cells[cell] = nullptr;
-      g->BurstBall(occupant, BurstSize);
+    if (g->BallAt(cell) != nullptr) {
+      g->BurstBallIn(cell, BurstSize);
       room = false;
     }
     ball->SetFrame(0, true);

@@ -28,7 +28,7 @@ int ATetrisFigureTriad::NearestFreeCell(int px, int py, const std::vector<int>& 
   AGameTetris* g = LiveGame();
   if (g == nullptr) return AGameTetris::NoCell;
   return NearestCell(*g, px, py, [&](int i) {
-    return g->cells[i] == nullptr &&
+    return g->BallAt(i) == nullptr &&
            std::find(reserved.begin(), reserved.end(), i) == reserved.end();
   });
 }
@@ -68,13 +68,13 @@ void ATetrisFigureTriad::Land() {
   }
   balls = docked;
   // With no ball left to dock, the landing is over at once.
-  if (balls.empty()) g->figureLanded = true;
+  if (balls.empty()) g->FigureHasLanded();
 }
 
 void ATetrisFigureTriad::StepDocking() {
   const ATetrisBall* first = balls.front();
   if (OGraph::IsLive(first) && first->motion != ATetrisBall::Idle) return;
-  game->figureLanded = true;
+  game->FigureHasLanded();
   for (ATetrisBall* ball : balls) ReSnap(ball);
   balls.clear();
 }
@@ -90,5 +90,5 @@ void ATetrisFigureTriad::ReSnap(ATetrisBall* ball) {
   }
   ball->GlideToCell(cell, -1);
   ball->motion = ATetrisBall::HexStep;
-  g->cells[cell] = ball;
+  g->PlaceBall(ball, cell);
 }

@@ -8,9 +8,9 @@
 #include "engine/EngineGlobals.h"
 #include "engine/Owindow.h"
 
-int LiveShardCount = 0;
-
 namespace {
+
+int liveShards = 0;
 
 // Where the shards of one burst start, around the burst's point.
 constexpr std::array<int, 8> kShardOffsetX = {8, -8, 8, -8, 4, -4, 4, -4};
@@ -54,6 +54,14 @@ OKillBall* MakeShard(OWindow* window, double x, double y, int k, int size, int c
 
 }  // namespace
 
+int LiveShardCount() {
+  return liveShards;
+}
+
+void StartShardPass() {
+  liveShards = 0;
+}
+
 OKillBall* OKillBall::Clone() {
   auto* copy = new OKillBall;
   if (!CopyClipInto(copy)) {
@@ -68,7 +76,7 @@ OKillBall* OKillBall::Clone() {
 }
 
 void OKillBall::Tick(uint32_t time) {
-  ++LiveShardCount;
+  ++liveShards;
   if (birth == 0) birth = time;
   if (ChildCount == 0 || Stopped || Window == nullptr) return;
   if (time - FrameTime >= ShrinkStepMs && !Shrink(time)) return;
@@ -91,7 +99,7 @@ bool OKillBall::Shrink(uint32_t time) {
 
 void BallBurst(OWindow* window, double x, double y, int size, int colour, bool secondLevel,
                int count) {
-  if (LiveShardCount >= MaxLiveShards || !IsLiveWindow(window)) return;
+  if (liveShards >= MaxLiveShards || !IsLiveWindow(window)) return;
   int n = count != 0 ? count : rand15() % 3 + 3;
   // A burst has start places for eight shards; a larger count would read past them.
   n = std::min(n, static_cast<int>(kShardOffsetX.size()));

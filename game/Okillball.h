@@ -10,10 +10,13 @@
 
 class OWindow;
 
-// Number of shards ticked during the last pass; every shard's Tick adds one. A burst is skipped
-// while it is at MaxLiveShards or more.
-extern int LiveShardCount;
+// Number of shards ticked during the current pass over the windows; every shard's Tick adds one.
+// A burst is skipped while it is at MaxLiveShards or more.
+int LiveShardCount();
 constexpr int MaxLiveShards = 15;
+// A pass begins (the dialog base asks for it before an ownerless window ticks its chain): the
+// count starts afresh.
+void StartShardPass();
 
 class OKillBall : public OClip {
  public:

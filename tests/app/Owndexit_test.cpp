@@ -108,11 +108,11 @@ TEST_F(LeaveWindow, MoreGamesWithoutAPageIsDisabledAndAClickDoesNothing) {
   OButton* more = ButtonTagged(question, 13);
   ASSERT_NE(more, nullptr);
   EXPECT_FALSE(more->Enabled);
-  const int shards = LiveShardCount;
+  const int shards = LiveShardCount();
   ClickControl(question, more);
   EXPECT_EQ(more->ControlState, 0) << "no hover, no press";
   Run(600);
-  EXPECT_EQ(LiveShardCount, shards) << "no burst";
+  EXPECT_EQ(LiveShardCount(), shards) << "no burst";
   EXPECT_TRUE(headless::UrlsOpened().empty());
   EXPECT_TRUE(IsOpen(question));
   EXPECT_FALSE(game->leaveConfirmed);

@@ -53,7 +53,6 @@ class ScreenTest : public ::testing::Test {
     NextScreen = 0;
     ScreenState = 0;
     ScreenToClose = nullptr;
-    LiveShardCount = 0;
     SeedRandom(11);
     builtPages = settings::MakerPages();
     settings::MakerPages() = {"https://catalogue.test/games/",

@@ -58,7 +58,6 @@ class Dialog : public ::testing::Test {
     EffectsOn = true;
     SoundOn = true;
     GameCode = -1;
-    LiveShardCount = 0;
     SeedRandom(2024);
   }
 

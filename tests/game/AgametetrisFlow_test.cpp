@@ -79,7 +79,7 @@ TEST_P(MissCountdown, SecondMissAddsSevenMinusColoursLines) {
   ASSERT_EQ(game->missCountdown, 1);
 
   game->readyForNextFigure = false;
-  game->figureLanded = true;
+  game->FigureHasLanded();
   Tick();
   ASSERT_TRUE(TickUntil([&] { return game->resolvePasses == 0; }));
   EXPECT_EQ(game->missCountdown, 0);
@@ -89,7 +89,7 @@ TEST_P(MissCountdown, SecondMissAddsSevenMinusColoursLines) {
   game->figure->ClearBalls();
 
   game->readyForNextFigure = false;
-  game->figureLanded = true;
+  game->FigureHasLanded();
   Tick();
   ASSERT_TRUE(TickUntil([&] { return game->addingLines; }));
   EXPECT_EQ(game->linesTotal, c.lines);

@@ -271,12 +271,12 @@ TEST_F(Figures, LandingAFigureWithoutBallsDoesNothing) {
 TEST_F(RandomPlay, EveryBallStaysInExactlyOnePlace) {
   for (bool deuce : {false, true}) {
     SCOPED_TRACE(deuce ? "deuce" : "column");
-    game->previewFigure = std::make_unique<ATetrisFigureColumn>();
+    preview = std::make_unique<ATetrisFigureColumn>();
     const int figures = Play(deuce, 4000);
     EXPECT_GT(figures, 30);
     RecordProperty(deuce ? "deuceFigures" : "columnFigures", figures);
     game->figure.reset();
-    game->previewFigure.reset();
+    preview.reset();
     ClearBoard();
   }
 }

@@ -389,7 +389,7 @@ class TriadRandomPlay : public RandomPlay {
 TEST_F(TriadRandomPlay, EveryBallStaysInExactlyOnePlace) {
   previewX = 620;
   previewY = 378;
-  game->previewFigure = std::make_unique<ATetrisFigureTriad>();
+  preview = std::make_unique<ATetrisFigureTriad>();
   const int figures = Play(false, 6000);
   EXPECT_GT(figures, 30);
   RecordProperty("triadFigures", figures);

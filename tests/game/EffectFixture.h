@@ -26,7 +26,7 @@
 class ShardWindow : public OWindow {
  public:
   void Tick(uint32_t now) override {
-    if ((now - LastTick) * static_cast<uint32_t>(FrameRate) >= 1000) LiveShardCount = 0;
+    if ((now - LastTick) * static_cast<uint32_t>(FrameRate) >= 1000) StartShardPass();
     OWindow::Tick(now);
   }
 };
@@ -86,7 +86,6 @@ class EffectTest : public ::testing::Test {
     testsupport::SetNextWindow(400, 400, 0x00FFFFFF);
     SoundOn = true;
     EffectsOn = true;
-    LiveShardCount = 0;
     SeedRandom(42);
     window = new ShardWindow;
     ASSERT_FALSE(window->Failed);

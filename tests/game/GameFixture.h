@@ -27,7 +27,6 @@ class GameTest : public ::testing::Test {
     testsupport::SetNextWindow(AGameWindow::Width, AGameWindow::Height, 0x00FFFFFF);
     SoundOn = true;
     EffectsOn = true;
-    LiveShardCount = 0;
     SeedRandom(7);
     chainCounter = 1;
     MakePrototypes();
@@ -72,7 +71,7 @@ class GameTest : public ::testing::Test {
     ball->SetFrame(ATetrisBall::RestFrame, true);
     ball->FrameRate = 0;
     ball->fresh = fresh;
-    game->cells[index] = ball;
+    EXPECT_TRUE(game->PlaceBall(ball, index)) << "cell " << index << " is taken";
     return ball;
   }
 
@@ -86,13 +85,18 @@ class GameTest : public ::testing::Test {
     }
   }
 
-  // An empty board with a new game's colours, score and no resolution under way.
+  // An empty board with a new game's colours, score and miss countdown, and no resolution, line
+  // push or new balls under way.
   void ClearBoard() {
     for (int i = 0; i < AGameTetris::CellCount; ++i) game->RemoveBall(i);
     for (int s = 0; s < 6; ++s) game->colourSlots[s] = BallPrototypes[s];
     game->coloursInPlay = 6;
     game->score = game->bonus = 0;
     game->addingLines = false;
+    game->linesLeft = game->linesTotal = 0;
+    game->pushList.clear();
+    game->newBallCells.clear();
+    game->missCountdown = 1;
     game->StartResolution(0);
     game->explosionQueue.clear();
   }
@@ -102,15 +106,13 @@ class GameTest : public ::testing::Test {
     for (ATetrisBall* ball : game->BoardBalls()) ball->motion = motion;
   }
 
-  // One tick of the rules alone (the figure's step, resolution, explosions), then the window's
-  // scene. The game flow around them (new balls, line pushes, the next figure, the end) is left
-  // out, so that a test sets up exactly the board it checks.
+  // One tick as the frame thread runs it: the game's step, then the window's scene. The game
+  // has no preview figure, so its step never deals a next figure or ends the game by itself.
   void Tick(int count = 1) {
     for (int i = 0; i < count; ++i) {
       now += TickMs;
       headless::SetTime(now);
-      if (!game->PauseMode) game->PlayStep();
-      game->AGameWindow::Tick(now);
+      game->Tick(now);
     }
   }
 

@@ -59,7 +59,6 @@ class GameWindowTest : public ::testing::Test {
     GameCode = -1;
     NextScreen = ScreenNone;
     ScreenToClose = nullptr;
-    LiveShardCount = 0;
     chainCounter = 1;
     SeedRandom(11);
     savedPages = settings::MakerPages();
@@ -135,7 +134,7 @@ class GameWindowTest : public ::testing::Test {
       ball->MoveTo(p.x, p.y, 0);
       ball->SetFrame(ATetrisBall::RestFrame, true);
       ball->FrameRate = 0;
-      game->cells[cell] = ball;
+      ASSERT_TRUE(game->PlaceBall(ball, cell)) << cell;
     }
   }
 

@@ -88,9 +88,12 @@ struct LimitCase {
 class BurstLimit : public KillBall, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(BurstLimit, BurstIsSkippedWhileFifteenShardsWereLive) {
-  LiveShardCount = GetParam().liveBefore;
+  // One shard ticked again and again at its own time counts once per tick and changes nothing.
+  OKillBall* counted = ShardAt(9, 300, 300);
+  for (int i = 0; i < GetParam().liveBefore; ++i) counted->Tick(counted->FrameTime);
+  ASSERT_EQ(LiveShardCount(), GetParam().liveBefore);
   BallBurst(window, 100, 100, 9, 2, false, 8);
-  EXPECT_EQ(!Shards().empty(), GetParam().makesShards);
+  EXPECT_EQ(Shards().size() > 1, GetParam().makesShards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, BurstLimit,
@@ -99,11 +102,11 @@ INSTANTIATE_TEST_SUITE_P(Counts, BurstLimit,
 
 TEST_F(KillBall, ShardsTickedInTheLastPassBlockNewBurstsUntilTheyAreGone) {
   // Burst until a pass has ticked 15 shards or more.
-  for (int i = 0; i < 10 && LiveShardCount < MaxLiveShards; ++i) {
+  for (int i = 0; i < 10 && LiveShardCount() < MaxLiveShards; ++i) {
     BallBurst(window, 200, 200, 9, i % 6, false, 8);
     headless::Advance(20);
   }
-  ASSERT_GE(LiveShardCount, MaxLiveShards);
+  ASSERT_GE(LiveShardCount(), MaxLiveShards);
 
   const size_t before = Shards().size();
   BallBurst(window, 100, 100, 9, 0, false, 8);
@@ -112,7 +115,7 @@ TEST_F(KillBall, ShardsTickedInTheLastPassBlockNewBurstsUntilTheyAreGone) {
   // Once they have all gone a pass counts none, and bursts work again.
   headless::Advance(1100);
   ASSERT_TRUE(Shards().empty());
-  EXPECT_EQ(LiveShardCount, 0);
+  EXPECT_EQ(LiveShardCount(), 0);
   BallBurst(window, 100, 100, 9, 0, false, 8);
   EXPECT_FALSE(Shards().empty());
 }
@@ -210,7 +213,6 @@ TEST_F(KillBall, RandomCountIsThreeToFive) {
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     SeedRandom(seed);
     for (OKillBall* s : Shards()) s->Destroy();
-    LiveShardCount = 0;
     BallBurst(window, 100, 100, 40, 0, false, 0);
     counts.insert(Shards().size());
   }

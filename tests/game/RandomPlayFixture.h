@@ -2,7 +2,9 @@
 // Random keys over many ticks: whatever the player does, each ball is in exactly one place (a
 // cell, the figure, the preview), every index stays on the board, and a ball at rest on the board
 // sits on its cell's origin. Column and DEUCE play it as it is; another game type overrides the
-// figure it starts and how a point maps to a cell.
+// figure it starts and how a point maps to a cell. The test deals the figures itself: the preview
+// is its own, not the game's, so the game's step never deals one, and every figure starts with
+// no miss counted, so no lines are pushed in.
 
 #include <gtest/gtest.h>
 
@@ -28,14 +30,15 @@ class RandomPlay : public Figures {
 
   void NextFigure(bool deuce) {
     int c1 = -1, c2 = -1, c3 = -1;
-    game->previewFigure->GetColours(c1, c2, c3);
+    preview->GetColours(c1, c2, c3);
     if (Occupied() < 10) Refill();
+    game->missCountdown = 1;
     StartPlayFigure(deuce, c1, c2, c3);
     if (!startResult) {  // no room: a new board
       Refill();
       StartPlayFigure(deuce, c1, c2, c3);
     }
-    game->previewFigure->Start(game, previewX, previewY, true, -1, -1, -1);
+    preview->Start(game, previewX, previewY, true, -1, -1, -1);
     chainCounter = 1;
   }
 
@@ -59,7 +62,7 @@ class RandomPlay : public Figures {
       place(ball, "figure");
       EXPECT_NE(CellOf(ball->Position.X, ball->Position.Y), AGameTetris::NoCell);
     }
-    for (const ATetrisBall* ball : game->previewFigure->balls) place(ball, "preview");
+    for (const ATetrisBall* ball : preview->balls) place(ball, "preview");
     for (const OGraph* object : game->Objects) {
       if (auto* ball = dynamic_cast<const ATetrisBall*>(object)) {
         EXPECT_EQ(seen.count(ball), 1u) << "a ball in the scene but in no place";
@@ -75,7 +78,7 @@ class RandomPlay : public Figures {
   int Play(bool deuce, int ticks) {
     SeedRandom(2024);
     std::mt19937 keys(99);
-    game->previewFigure->Start(game, previewX, previewY, true, -1, -1, -1);
+    preview->Start(game, previewX, previewY, true, -1, -1, -1);
     Refill();
     int figures = 0;
     for (int tick = 0; tick < ticks && !HasFailure(); ++tick) {
@@ -115,6 +118,7 @@ class RandomPlay : public Figures {
     }
   }
 
+  std::unique_ptr<ATetrisFigure> preview;
   double previewX = 633;
   double previewY = 364;
 };

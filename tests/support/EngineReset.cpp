@@ -1,5 +1,6 @@
 #include "support/EngineReset.h"
 
+#include "app/EngineLink.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Owindow.h"
 #include "engine/platform/headless/Headless.h"
@@ -9,6 +10,7 @@ namespace testsupport {
 void FreshEngine() {
   StopFrameThread(1000);
   headless::Reset(1000);
+  ConnectDialogProgram();
   ZoomWidth = 800;
 }
 

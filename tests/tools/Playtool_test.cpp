@@ -419,11 +419,11 @@ TEST(PlaySessionEnd, AGamePushedOutRunsItsEndBeforeTheSessionStops) {
   for (int i = 0; i < AGameTetris::CellCount; ++i) game.RemoveBall(i);
   for (int row = 0; row < AGameTetris::Rows; ++row) {
     ATetrisBall* ball = game.NewBall(row % 2);
-    const AGameTetris::Point p = game.CellOrigin(row * 10 + 5);
+    const AGameTetris::Point p = game.CellOrigin(row * AGameTetris::Columns + 5);
     ball->MoveTo(p.x, p.y, 0);
     ball->SetFrame(ATetrisBall::RestFrame, true);
     ball->FrameRate = 0;
-    game.cells[row * 10 + 5] = ball;
+    ASSERT_TRUE(game.PlaceBall(ball, row * AGameTetris::Columns + 5));
   }
   game.AddLines(1);
   session.Run();

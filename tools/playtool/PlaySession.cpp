@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/EngineLink.h"
 #include "app/Globals.h"
 #include "app/Random.h"
 #include "app/Templates.h"
@@ -38,7 +39,7 @@ bool PlaySession::Start(std::string& error) {
   headless::SetScreenSize(1280, 1024);
   SeedRandom(options_.seed);
   chainCounter = 1;
-  LiveShardCount = 0;
+  ConnectDialogProgram();
   SoundOn = true;
   EffectsOn = true;
   SaveGameOn = false;
