@@ -8,6 +8,7 @@
 // a window behind a modal dialog keeps animating.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "engine/Owindow.h"
@@ -75,8 +76,25 @@ class OKillWindowButton : public OWindow {
   bool leaveRequested = false;
   bool leaveConfirmed = false;
   OKillWindowButton* MainWindow = nullptr;
+  // A dialog answers the pad: the D-pad moves a highlight over its controls, drawn as the
+  // pointer's hover; A clicks the highlighted control, else the default button (OK or yes, else
+  // close); B clicks cancel or no, else close. The game window plays with the pad instead.
+  bool PadNavigates = true;
+
+ protected:
+  // Pad navigation (OkillwindowbuttonPad.cpp). True when the key was the pad's and was used.
+  bool PadKey(int key);
+  // The control the D-pad has highlighted, while it is still one that takes input.
+  OControl* PadHighlight();
+  // Clicks the control as the pointer would: over it, pressed and released.
+  void PadClick(OControl* control);
+  // The first control that takes input with one of the tags, in the order given.
+  OControl* TaggedControl(std::initializer_list<int32_t> tags);
 
  private:
+  void MovePadHighlight(int step);
+  bool TakesInput(const OControl* control) const;
+  OControl* padHighlight_ = nullptr;
   void AddFramePieces();
   void AddDimOverlay();
   void FillDimOverlay();
