@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "engine/Owindow.h"
 #include "engine/Ozoom.h"
@@ -90,6 +91,10 @@ class OKillWindowButton : public OWindow {
   void PadClick(OControl* control);
   // The first control that takes input with one of the tags, in the order given.
   OControl* TaggedControl(std::initializer_list<int32_t> tags);
+  // Puts the highlight on the control, as the pointer coming onto it would; null takes it off.
+  void HighlightControl(OControl* control);
+  // The controls that take input, in their Tab order: the D-pad's way through them.
+  std::vector<OControl*> PadOrder() const;
 
  private:
   void MovePadHighlight(int step);
