@@ -174,7 +174,7 @@ void OKillWindowButton::OnKeyDown(int key, int32_t x, int32_t y) {
     } else if (InRange(x, 750, 800) && InRange(y, 230, 270)) {
       Zoom(false);
     }
-  } else if (ZoomKey(key)) {
+  } else if (ZoomKey(key) || PadKey(key)) {
     return;
   }
   OWindow::OnKeyDown(key, x, y);

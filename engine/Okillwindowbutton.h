@@ -8,7 +8,9 @@
 // a window behind a modal dialog keeps animating.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "engine/Owindow.h"
 #include "engine/Ozoom.h"
@@ -75,8 +77,29 @@ class OKillWindowButton : public OWindow {
   bool leaveRequested = false;
   bool leaveConfirmed = false;
   OKillWindowButton* MainWindow = nullptr;
+  // A dialog answers the pad: the D-pad moves a highlight over its controls, drawn as the
+  // pointer's hover; A clicks the highlighted control, else the default button (OK or yes, else
+  // close); B clicks cancel or no, else close. The game window plays with the pad instead.
+  bool PadNavigates = true;
+
+ protected:
+  // Pad navigation (OkillwindowbuttonPad.cpp). True when the key was the pad's and was used.
+  bool PadKey(int key);
+  // The control the D-pad has highlighted, while it is still one that takes input.
+  OControl* PadHighlight();
+  // Clicks the control as the pointer would: over it, pressed and released.
+  void PadClick(OControl* control);
+  // The first control that takes input with one of the tags, in the order given.
+  OControl* TaggedControl(std::initializer_list<int32_t> tags);
+  // Puts the highlight on the control, as the pointer coming onto it would; null takes it off.
+  void HighlightControl(OControl* control);
+  // The controls that take input, in their Tab order: the D-pad's way through them.
+  std::vector<OControl*> PadOrder() const;
 
  private:
+  void MovePadHighlight(int step);
+  bool TakesInput(const OControl* control) const;
+  OControl* padHighlight_ = nullptr;
   void AddFramePieces();
   void AddDimOverlay();
   void FillDimOverlay();

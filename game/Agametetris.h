@@ -66,6 +66,12 @@ class AGameTetris : public AGameWindow {
   // The four game keys, by action, and their defaults (the arrow keys).
   enum KeyAction { KeyLeft, KeyRight, KeyRotate, KeyFast };
   static constexpr std::array<int, 4> DefaultKeys = {37, 39, 40, 38};
+  // The fixed pad controls beside the four bound keys (AgametetrisPad.cpp): what a pad key
+  // stands for (a KeyAction, PadPause or PadHelp), or NoPadControl. A pad key the player bound
+  // to an action is that action's alone.
+  static constexpr int PadPause = 4;
+  static constexpr int PadHelp = 5;
+  static constexpr int NoPadControl = -1;
 
   // The windows the game opens over itself.
   enum class Screen {
@@ -265,6 +271,9 @@ class AGameTetris : public AGameWindow {
   // Told what happens in the game, when set.
   AGameEvents* events = nullptr;
 
+  // What a pad key stands for in the game: a KeyAction, PadPause, PadHelp or NoPadControl.
+  int PadControlOf(int key) const;
+
  protected:
   // Opens one of the windows the game opens over itself (AgametetrisScreens.cpp).
   virtual void OpenScreen(Screen screen);
@@ -293,6 +302,8 @@ class AGameTetris : public AGameWindow {
   void ResolveWatched();
   void ExplodeWatched();
   bool KeyHeldDown(int key) const;
+  // The action's bound key or one of its fixed pad keys is held.
+  bool ActionHeld(KeyAction action) const;
   void SteerFigure();
   void PushOneBall();
   bool LinesStep();

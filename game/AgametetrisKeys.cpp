@@ -88,20 +88,22 @@ bool AGameTetris::ActsWhilePaused(int key) {
 void AGameTetris::GameKey(int key) {
   const bool playing = gameOverStage == 0 && figure != nullptr;
   if (key == 0) return;  // the wake-up
-  if (PauseMode && !ActsWhilePaused(key)) return;
-  if (key == plat::VK_F1) {
+  const int pad = PadControlOf(key);
+  const bool padActsWhilePaused = pad == PadPause || pad == PadHelp;
+  if (PauseMode && !ActsWhilePaused(key) && !padActsWhilePaused) return;
+  if (key == plat::VK_F1 || pad == PadHelp) {
     PauseMode = true;
     OpenScreen(Screen::Help);
   } else if (key == plat::VK_RETURN) {
     PauseMode = true;
     ShowMinimized(false);
-  } else if (key == keys[KeyFast]) {
+  } else if (key == keys[KeyFast] || pad == KeyFast) {
     if (playing) figure->FastMove();
-  } else if (key == keys[KeyRotate]) {
+  } else if (key == keys[KeyRotate] || pad == KeyRotate) {
     if (!playing) return;
     figure->Rotate(1);
     if (skillLevel != Novice) figure->Launch();
-  } else if (key == KeyP || key == plat::VK_PAUSE) {
+  } else if (key == KeyP || key == plat::VK_PAUSE || pad == PadPause) {
     PauseMode = !PauseMode;
   }
 }

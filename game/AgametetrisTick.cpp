@@ -95,9 +95,9 @@ bool AGameTetris::KeyHeldDown(int key) const {
 
 void AGameTetris::SteerFigure() {
   if (gameOverStage != 0 || !figure) return;
-  if (KeyHeldDown(keys[KeyLeft])) {
+  if (ActionHeld(KeyLeft)) {
     figure->MoveLeft();
-  } else if (KeyHeldDown(keys[KeyRight])) {
+  } else if (ActionHeld(KeyRight)) {
     figure->MoveRight();
   } else {
     return;

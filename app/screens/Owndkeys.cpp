@@ -6,6 +6,7 @@
 #include "app/screens/ListText.h"
 #include "app/screens/ScreenParts.h"
 #include "controls/Obutton.h"
+#include "engine/platform/VirtualKeys.h"
 #include "graphics/Oclip.h"
 #include "graphics/Otext.h"
 
@@ -38,6 +39,14 @@ const std::map<int, std::string>& KeyNames() {
         {221, "]"},           {222, "'"},           {93, "Property"},   {1, "Left Button"},
         {2, "Right Button"},  {4, "Middle Button"},
     };
+    // The pad's buttons and stick directions (0xC3 to 0xDA), named as the pad shows them.
+    static constexpr const char* kPadNames[] = {
+        "Pad A",       "Pad B",        "Pad X",         "Pad Y",       "Pad RB",
+        "Pad LB",      "Pad LT",       "Pad RT",        "Pad Up",      "Pad Down",
+        "Pad Left",    "Pad Right",    "Pad Start",     "Pad Back",    "Pad L Stick",
+        "Pad R Stick", "Stick Up",     "Stick Down",    "Stick Right", "Stick Left",
+        "R Stick Up",  "R Stick Down", "R Stick Right", "R Stick Left"};
+    for (int i = 0; i < 24; ++i) n[plat::VK_GAMEPAD_A + i] = kPadNames[i];
     for (int i = 0; i <= 9; ++i) n[96 + i] = "NumPad " + std::to_string(i);
     for (int i = 1; i <= 24; ++i) n[111 + i] = "F" + std::to_string(i);
     return n;
@@ -111,6 +120,7 @@ void OWndKeys::OnKeyDown(int key, int32_t x, int32_t y) {
     if (TakesAsBinding(key)) Capture(key);
     return;
   }
+  if (PadRowKey(key)) return;
   if (key == LeftButton && y >= FirstRowY && y < FirstRowY + RowHeight * Actions) {
     StartCapture((y - FirstRowY) / RowHeight);
     CaptureClickTime = plat::TimeMs();

@@ -51,6 +51,10 @@ class OWndKeys : public OKillWindowButton {
   std::array<OText*, Actions> KeyTexts{};
   bool Capturing = false;
   int CapturedRow = 0;
+  // The row the pad highlights, or NoRow; the other captions stand dimmed while it does.
+  static constexpr int NoRow = -1;
+  static constexpr int32_t DimmedRow = 150;
+  int PadRow = NoRow;
   // The time of the click that started the capture, if one did: the second press of a double
   // click is not a binding.
   std::optional<uint32_t> CaptureClickTime;
@@ -61,6 +65,11 @@ class OWndKeys : public OKillWindowButton {
   bool TakesAsBinding(int key) const;
   void ShowKeyNames();
   void Restore();
+  // The pad (OwndkeysPad.cpp): the D-pad walks the rows and then the buttons; A on a row
+  // starts its capture. True when the key was used.
+  bool PadRowKey(int key);
+  void MovePadMark(int step);
+  void HighlightRow(int row);
 
   std::array<int, Actions>* keys_;
   std::array<int, Actions> keysAtOpen_{};

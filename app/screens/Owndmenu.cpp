@@ -55,6 +55,7 @@ void OWndMenu::OnKeyDown(int key, int32_t x, int32_t y) {
     Leave();
     return;
   }
+  if (!Chosen && PadMenuKey(key)) return;
   if (key == LeftButton && !Chosen) {
     for (int i = 0; i < EntryCount; ++i) {
       if (!EntryBoxes[i].Holds(x, y)) continue;
@@ -63,7 +64,7 @@ void OWndMenu::OnKeyDown(int key, int32_t x, int32_t y) {
         return;
       }
       // A later entry overwrites an earlier one: a click on a shared row takes the later.
-      RequestReplacement(ScreenColumnGame + i);
+      Choose(i);
     }
   }
   OKillWindowButton::OnKeyDown(key, x, y);

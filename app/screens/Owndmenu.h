@@ -48,6 +48,10 @@ class OWndMenu : public OKillWindowButton {
   DeferredAction Deferred;
   // An entry was chosen (or the menu asked to quit): later clicks are ignored.
   bool Chosen = false;
+  // The entry the pad highlights, or NoEntry; the others stand dimmed while it does.
+  static constexpr int NoEntry = -1;
+  static constexpr int32_t DimmedEntry = 150;
+  int PadEntry = NoEntry;
 
  private:
   bool HasGame() const;
@@ -55,6 +59,11 @@ class OWndMenu : public OKillWindowButton {
   void RequestReplacement(int32_t next);
   void ChooseOverGame(int type);
   void Leave();
+  // The pad (OwndmenuPad.cpp): the D-pad moves the highlight, A chooses the highlighted entry,
+  // B goes back to the game. True when the key was the pad's and was used.
+  bool PadMenuKey(int key);
+  void HighlightEntry(int entry);
+  void Choose(int entry);
 
   // The game window is to be woken once this menu has gone.
   bool wakeGame_ = false;

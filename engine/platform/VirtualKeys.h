@@ -64,11 +64,41 @@ constexpr int VK_OEM_MINUS = 0xBD;
 constexpr int VK_OEM_PERIOD = 0xBE;
 constexpr int VK_OEM_2 = 0xBF;  // /?
 constexpr int VK_OEM_3 = 0xC0;  // `~
+// Gamepad buttons and stick directions, as Windows reserves them: a pad reaches the program as
+// these keys (engine/platform/common/PadKeys.h).
+constexpr int VK_GAMEPAD_A = 0xC3;
+constexpr int VK_GAMEPAD_B = 0xC4;
+constexpr int VK_GAMEPAD_X = 0xC5;
+constexpr int VK_GAMEPAD_Y = 0xC6;
+constexpr int VK_GAMEPAD_RIGHT_SHOULDER = 0xC7;
+constexpr int VK_GAMEPAD_LEFT_SHOULDER = 0xC8;
+constexpr int VK_GAMEPAD_LEFT_TRIGGER = 0xC9;
+constexpr int VK_GAMEPAD_RIGHT_TRIGGER = 0xCA;
+constexpr int VK_GAMEPAD_DPAD_UP = 0xCB;
+constexpr int VK_GAMEPAD_DPAD_DOWN = 0xCC;
+constexpr int VK_GAMEPAD_DPAD_LEFT = 0xCD;
+constexpr int VK_GAMEPAD_DPAD_RIGHT = 0xCE;
+constexpr int VK_GAMEPAD_MENU = 0xCF;  // Start
+constexpr int VK_GAMEPAD_VIEW = 0xD0;  // Back
+constexpr int VK_GAMEPAD_LEFT_THUMBSTICK_BUTTON = 0xD1;
+constexpr int VK_GAMEPAD_RIGHT_THUMBSTICK_BUTTON = 0xD2;
+constexpr int VK_GAMEPAD_LEFT_THUMBSTICK_UP = 0xD3;
+constexpr int VK_GAMEPAD_LEFT_THUMBSTICK_DOWN = 0xD4;
+constexpr int VK_GAMEPAD_LEFT_THUMBSTICK_RIGHT = 0xD5;
+constexpr int VK_GAMEPAD_LEFT_THUMBSTICK_LEFT = 0xD6;
+constexpr int VK_GAMEPAD_RIGHT_THUMBSTICK_UP = 0xD7;
+constexpr int VK_GAMEPAD_RIGHT_THUMBSTICK_DOWN = 0xD8;
+constexpr int VK_GAMEPAD_RIGHT_THUMBSTICK_RIGHT = 0xD9;
+constexpr int VK_GAMEPAD_RIGHT_THUMBSTICK_LEFT = 0xDA;
 constexpr int VK_OEM_4 = 0xDB;  // [{
 constexpr int VK_OEM_5 = 0xDC;  // \|
 constexpr int VK_OEM_6 = 0xDD;  // ]}
 constexpr int VK_OEM_7 = 0xDE;  // '"
 
 constexpr int kVirtualKeyCount = 256;
+
+constexpr bool IsPadKey(int vk) {
+  return vk >= VK_GAMEPAD_A && vk <= VK_GAMEPAD_RIGHT_THUMBSTICK_LEFT;
+}
 
 }  // namespace plat

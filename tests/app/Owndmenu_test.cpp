@@ -170,4 +170,61 @@ TEST_F(GameMenu, ADoubleClickActsOnce) {
   EXPECT_EQ(game->WakeUps, 1);
 }
 
+// The pad: the first touch shows the highlight, the D-pad moves it (dimming the other entries)
+// and A chooses; on the start menu B does nothing, over a game it goes back to the game.
+void Tap(int vk) {
+  headless::PadButton(0, vk, true);
+  headless::PadButton(0, vk, false);
+  headless::DrainMessages();
+}
+
+TEST_F(Menu, ThePadMovesTheHighlightAndChoosesWithA) {
+  GameCode = -1;
+  OWndMenu* menu = OpenStartMenu();
+  headless::DrainMessages();
+  Tap(plat::VK_GAMEPAD_B);
+  Tap(plat::VK_GAMEPAD_A);  // shows the highlight on the first entry, chooses nothing yet
+  EXPECT_EQ(menu->PadEntry, 0);
+  EXPECT_EQ(NextScreen, 0);
+  Tap(plat::VK_GAMEPAD_DPAD_DOWN);
+  Tap(plat::VK_GAMEPAD_DPAD_DOWN);
+  Tap(plat::VK_GAMEPAD_DPAD_DOWN);  // around to the first again
+  Tap(plat::VK_GAMEPAD_DPAD_UP);
+  EXPECT_EQ(menu->PadEntry, 2);
+  EXPECT_EQ(menu->Entries[2]->GetTransparency(), 0);
+  EXPECT_EQ(menu->Entries[0]->GetTransparency(), OWndMenu::DimmedEntry);
+  EXPECT_EQ(menu->Entries[1]->GetTransparency(), OWndMenu::DimmedEntry);
+  Tap(plat::VK_GAMEPAD_A);
+  EXPECT_EQ(NextScreen, ScreenColumnGame + 2);
+  EXPECT_EQ(ScreenToClose, menu);
+  Tap(plat::VK_GAMEPAD_DPAD_UP);  // chosen: the pad moves nothing more
+  EXPECT_EQ(menu->PadEntry, 2);
+}
+
+TEST_F(GameMenu, ThePadStartsOnTheTypePlayedAndBGoesBackToTheGame) {
+  GameCode = 5;
+  StandInGame* game = OpenGame();
+  OWndMenu* menu = OpenGameMenu(game);
+  headless::DrainMessages();
+  Tap(plat::VK_GAMEPAD_DPAD_DOWN);
+  EXPECT_EQ(menu->PadEntry, 1);
+  Tap(plat::VK_GAMEPAD_DPAD_DOWN);
+  Tap(plat::VK_GAMEPAD_A);
+  Run(100);
+  EXPECT_FALSE(IsOpen(menu));
+  EXPECT_EQ(NextScreen, ScreenColumnGame + 2);
+  EXPECT_TRUE(game->leaveRequested);
+
+  TearDown();
+  SetUp();
+  game = OpenGame();
+  menu = OpenGameMenu(game);
+  headless::DrainMessages();
+  Tap(plat::VK_GAMEPAD_B);
+  Run(100);
+  EXPECT_FALSE(IsOpen(menu));
+  EXPECT_FALSE(game->PauseMode);
+  EXPECT_FALSE(game->leaveRequested);
+}
+
 }  // namespace

@@ -126,6 +126,9 @@ void Advance(uint32_t ms) {
   }
   std::lock_guard lock(S().mutex);
   S().now += left;
+  std::vector<plat::common::PadKey> repeats;
+  S().pads.Repeats(S().now, repeats);
+  detail::DeliverPadKeysLocked(repeats);
 }
 
 uint64_t FramePassesRun() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/common/PadKeys.h"
 #include "engine/platform/common/ProgramIcon.h"
 
 namespace headless {
@@ -76,6 +77,14 @@ void MouseMove(plat::HWND window, int x, int y);
 void MouseDown(plat::HWND window, int button, int x, int y);  // button 1 left, 2 right, 4 middle
 void MouseUp(plat::HWND window, int button, int x, int y);
 void Click(plat::HWND window, int x, int y);
+// Gamepads, as the system reports them. `pad` names one pad; a pad is there from its first
+// event until it is unplugged, and every pad acts. Buttons go down and up as their gamepad keys
+// (VK_GAMEPAD_A ...); a stick's axis or a trigger at `position` (a fraction of its travel, down
+// and right positive) presses a direction key beyond the dead zone. The keys reach the active
+// window as key messages through the queue, and a held direction repeats as virtual time moves.
+void PadButton(int pad, int vk, bool down);
+void PadStick(int pad, plat::common::PadAxis axis, double position);
+void UnplugPad(int pad);
 // The user asks the window to close (Alt+F4): WM_CLOSE through the queue.
 void RequestClose(plat::HWND window);
 // The user drags the window's edge (WM_SIZING, sent, with lparam pointing to a plat::Rect holding

@@ -118,6 +118,7 @@ void Reset(uint32_t startMs) {
   s.keys.fill(false);
   s.cursor = {};
   s.drag = {};
+  s.pads = {};
   s.presentations.clear();
   s.sounds.clear();
   s.soundGate.Reset();

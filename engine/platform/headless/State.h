@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/common/FrameThread.h"
+#include "engine/platform/common/PadKeys.h"
 #include "engine/platform/common/Wav.h"
 #include "engine/platform/common/WindowBook.h"
 #include "engine/platform/headless/Headless.h"
@@ -77,6 +78,7 @@ struct State : plat::common::WindowState {
   // Input.
   std::array<bool, plat::kVirtualKeyCount> keys{};
   Drag drag;
+  plat::common::PadKeys pads;
 
   // Recordings and system values.
   std::vector<Presentation> presentations;
@@ -110,6 +112,8 @@ std::chrono::steady_clock::time_point MillisecondStart();
 plat::Rect Insets(int32_t style);
 plat::Point ClientOrigin(const plat::NativeWindow& w);
 void QueueLocked(State& s, const plat::Msg& msg);
+// Records the pads' keys in the key state and queues their messages for the active window.
+void DeliverPadKeysLocked(const std::vector<plat::common::PadKey>& keys);
 // Takes the first queued message; a WM_QUIT taken records its exit code.
 bool PopMessageLocked(plat::Msg& out);
 // Gives the window a client size: the screen picture keeps its top-left part.

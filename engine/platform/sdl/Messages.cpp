@@ -2,6 +2,7 @@
 // thread's SDL event wait with a user event; waiting for a message translates SDL's events.
 #include <chrono>
 
+#include "engine/platform/sdl/Pads.h"
 #include "engine/platform/sdl/SdlState.h"
 #include "engine/platform/sdl/Termination.h"
 
@@ -31,6 +32,7 @@ bool GetMessage(Msg& out) {
     if (video) sdl::SendSurfaces();
     SDL_Event event;
     while (video && SDL_PollEvent(&event)) sdl::Translate(event);
+    if (video) sdl::PadRepeats();
     if (Pop(out)) return out.message != WM_QUIT;
     if (video) {
       // What a message drew goes out before the wait, and the send may take events in.
@@ -38,7 +40,8 @@ bool GetMessage(Msg& out) {
       sdl::CloseSilentAudio();
       // The timeout only guards against a lost wake-up; posts wake the wait at once. The
       // loop above read everything Xlib had taken in, as the wait outside SDL needs.
-      if (!sdl::WaitOutsideSdl(100) && SDL_WaitEventTimeout(&event, 100)) sdl::Translate(event);
+      const int wait = sdl::PadWaitMs(100);
+      if (!sdl::WaitOutsideSdl(wait) && SDL_WaitEventTimeout(&event, wait)) sdl::Translate(event);
     } else {
       // Bounded, so that a termination request is seen without a display's wake-up.
       std::unique_lock lock(S().mutex);

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlState.h"
 
+#include "engine/platform/sdl/Pads.h"
 #include "engine/platform/sdl/Termination.h"
 #include "engine/platform/sdl/Wake.h"
 
@@ -96,6 +97,7 @@ bool EnsureVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
+  StartPads();
   s.wakeFd = OpenWakeFd();
   SetTerminationWakeFd(s.wakeFd);
   s.wakeEvent = SDL_RegisterEvents(1);

@@ -2,6 +2,7 @@
 // press answered with HTCAPTION drags the window, since no window manager may be there to do it.
 #include "engine/platform/common/Latin1.h"
 #include "engine/platform/sdl/KeyMap.h"
+#include "engine/platform/sdl/Pads.h"
 #include "engine/platform/sdl/SdlState.h"
 #include "engine/platform/sdl/Termination.h"
 
@@ -231,6 +232,12 @@ void UserEvent(const SDL_UserEvent& e) {
 }  // namespace
 
 void Translate(const SDL_Event& event) {
+  if (IsPadEvent(event)) {
+    // The ticks due before this input read the key state as it was.
+    FrameLoopInput();
+    PadEvent(event);
+    return;
+  }
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -1,6 +1,7 @@
 // The message queue is the UI thread's own Win32 queue. Waiting translates key presses into
 // characters; messages for windows that are not the engine's go straight to their owners.
 #include "engine/platform/win32/Ending.h"
+#include "engine/platform/win32/Pads.h"
 #include "engine/platform/win32/Win32State.h"
 
 namespace plat {
@@ -38,7 +39,13 @@ bool GetMessage(Msg& out) {
       out = {nullptr, WM_QUIT, 0, 0};
       return false;
     }
+    // Pads are read between messages: wait no longer than the next reading.
+    win32::PollPads();
     MSG m{};
+    if (!::PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE)) {
+      ::MsgWaitForMultipleObjects(0, nullptr, FALSE, win32::PadWaitMs(INFINITE), QS_ALLINPUT);
+      continue;
+    }
     const BOOL got = ::GetMessageA(&m, nullptr, 0, 0);
     if (got == 0 || got == -1) {
       out = {nullptr, WM_QUIT, got == 0 ? static_cast<WPARAM>(m.wParam) : 0, 0};

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/platform/win32/Ending.h"
+#include "engine/platform/win32/Pads.h"
 #include "engine/platform/win32/Win32State.h"
 
 namespace {
@@ -314,6 +315,8 @@ Point ScreenToClient(HWND window, Point screen) {
 
 int16_t GetAsyncKeyState(int vk) {
   if (vk <= 0 || vk >= kVirtualKeyCount) return 0;
+  // The system's key state knows nothing of XInput pads.
+  if (IsPadKey(vk)) return win32::PadKeyDown(vk) ? static_cast<int16_t>(0x8000) : 0;
   return static_cast<int16_t>(::GetAsyncKeyState(vk));
 }
 

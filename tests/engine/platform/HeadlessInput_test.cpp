@@ -165,3 +165,53 @@ TEST_F(InputTest, EdgeDragAsksSizingThenResizesToItsAnswer) {
 
 }  // namespace
 }  // namespace platformtest
+
+namespace platformtest {
+namespace {
+
+using namespace plat;
+
+class PadInputTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    window = Make(800, 600, 3);
+    ShowWindow(window, Show::Normal);
+    headless::DrainMessages();
+    log.clear();
+  }
+  HWND window = nullptr;
+};
+
+TEST_F(PadInputTest, PadsReachTheActiveWindowAsKeysThatRepeatWhileADirectionIsHeld) {
+  headless::PadButton(0, VK_GAMEPAD_A, true);
+  EXPECT_NE(GetAsyncKeyState(VK_GAMEPAD_A) & 0x8000, 0);
+  headless::PadStick(1, common::PadAxis::LeftX, -0.9);
+  EXPECT_NE(GetAsyncKeyState(VK_GAMEPAD_LEFT_THUMBSTICK_LEFT) & 0x8000, 0);
+  headless::Advance(common::kPadRepeatDelayMs);
+  headless::PadButton(0, VK_GAMEPAD_A, false);
+  headless::UnplugPad(1);
+  EXPECT_EQ(GetAsyncKeyState(VK_GAMEPAD_A), 0);
+  EXPECT_EQ(GetAsyncKeyState(VK_GAMEPAD_LEFT_THUMBSTICK_LEFT), 0);
+  headless::DrainMessages();
+  const std::vector<Logged> downs = Of(WM_KEYDOWN);
+  ASSERT_EQ(downs.size(), 3u);
+  EXPECT_EQ(downs[0].wparam, static_cast<WPARAM>(VK_GAMEPAD_A));
+  EXPECT_EQ(downs[1].wparam, static_cast<WPARAM>(VK_GAMEPAD_LEFT_THUMBSTICK_LEFT));
+  EXPECT_EQ(downs[1].lparam & 0x40000000, 0);
+  EXPECT_EQ(downs[2].wparam, static_cast<WPARAM>(VK_GAMEPAD_LEFT_THUMBSTICK_LEFT));
+  EXPECT_NE(downs[2].lparam & 0x40000000, 0);  // the repeat
+  EXPECT_EQ(Of(WM_KEYUP).size(), 2u);
+  EXPECT_TRUE(Of(WM_CHAR).empty());
+}
+
+TEST_F(PadInputTest, ADisabledWindowHearsNoPadButItsKeysStillCount) {
+  EnableWindow(window, false);
+  headless::PadButton(0, VK_GAMEPAD_B, true);
+  EXPECT_NE(GetAsyncKeyState(VK_GAMEPAD_B) & 0x8000, 0);
+  headless::DrainMessages();
+  EXPECT_TRUE(Of(WM_KEYDOWN).empty());
+}
+
+}  // namespace
+}  // namespace platformtest
