@@ -159,7 +159,7 @@ void PadRepeats() {
   std::vector<common::PadKey> keys;
   P().keys.Repeats(SDL_GetTicks(), keys);
   if (keys.empty()) return;
-  FrameLoopInput();
+  plat::CatchUpFrameThread();
   Deliver(keys);
 }
 

@@ -234,7 +234,7 @@ void UserEvent(const SDL_UserEvent& e) {
 void Translate(const SDL_Event& event) {
   if (IsPadEvent(event)) {
     // The ticks due before this input read the key state as it was.
-    FrameLoopInput();
+    plat::CatchUpFrameThread();
     PadEvent(event);
     return;
   }
