@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "WindowFixture.h"
@@ -22,6 +23,20 @@ class RealFrameThread : public WindowTest {
     WindowTest::TearDown();
     headless::UseRealTime(false);
   }
+};
+
+// A box that notes the threads its ticks ran on.
+class ThreadNotingBox : public TestBox {
+ public:
+  ThreadNotingBox() : TestBox(0, 0, 10, 10, 0x0000FF) {}
+  void Tick(uint32_t time) override {
+    Threads.insert(std::this_thread::get_id());
+    ++Ticks;
+    TestBox::Tick(time);
+  }
+  // Under the engine lock, as every tick is.
+  std::set<std::thread::id> Threads;
+  int Ticks = 0;
 };
 
 uint32_t LockedLastTick(const OGraph* object) {
@@ -111,6 +126,38 @@ TEST_F(RealFrameThread, QuitFromInsideAMessageEndsTheThreadWithoutWaitingOutTheT
   EXPECT_TRUE(AllWindows.empty());
   EXPECT_FALSE(FrameThreadRunning());
   EXPECT_EQ(headless::QuitCode(), 0);
+}
+
+// Input between aligned passes finds ticks due; they run first, on the frame thread, while the
+// thread that took the input waits for them.
+TEST_F(RealFrameThread, TicksDueBeforeAnInputRunOnTheFrameThread) {
+  OWindow* window = nullptr;
+  ThreadNotingBox* box = nullptr;
+  {
+    std::lock_guard lock(EngineLock);
+    window = new OWindow(nullptr);
+    // Passes wait for every fourth tick or so.
+    window->FrameRate = 150;
+    window->PresentRate = 40;
+    box = new ThreadNotingBox();
+    window->AddObject(box);
+    window->Open();
+  }
+  ASSERT_TRUE(FrameThreadRunning());
+  auto ticks = [box] {
+    std::lock_guard lock(EngineLock);
+    return box->Ticks;
+  };
+  for (int round = 0; round < 20000 && (round < 100 || ticks() < 40); ++round) {
+    headless::MouseMove(window->Handle, 20 + round % 60, 30);
+    headless::DrainMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::lock_guard lock(EngineLock);
+  EXPECT_GE(box->Ticks, 40);
+  EXPECT_FALSE(box->Threads.contains(std::this_thread::get_id()))
+      << "a tick ran on the thread that took the input";
+  EXPECT_EQ(box->Threads.size(), 1u) << "every tick on the one frame thread";
 }
 
 }  // namespace
