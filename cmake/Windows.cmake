@@ -2,7 +2,7 @@
 # Win32 backend, and that backend's tests, run under wine. The asset generator and the other
 # tools run on the build machine; `make windows` puts their clips and sounds beside the program.
 
-add_executable(morvane WIN32 app/main.cpp engine/platform/win32/morvane.rc)
+add_executable(morvane WIN32 app/main.cpp app/morvane.rc)
 target_link_libraries(morvane PRIVATE app platform_win32)
 # The program's icons are drawn by the asset generator of the build machine's own build.
 set(MORVANE_HOST_ASSETS "" CACHE PATH "The bin folder of a native build whose assets are drawn")

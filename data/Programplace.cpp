@@ -8,14 +8,9 @@
 #include "data/Top10.h"
 #include "data/Zoomfile.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/common/Layout.h"
 
 std::string ProgramDataFolder() {
-  const std::string executable = plat::ExecutableFolder();
-  if (!plat::common::LayoutOf(executable).installed) return executable;
-  // An installed copy cannot expect to write beside itself.
-  const std::string own = plat::common::UserDataFolder();
-  return own.empty() ? executable : own;
+  return plat::PlayerDataFolder();
 }
 
 void MakeProgramDataFolder() {

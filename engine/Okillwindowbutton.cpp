@@ -37,6 +37,12 @@ bool InRange(int32_t v, int32_t low, int32_t high) {
   return low < v && v < high;
 }
 
+// The maker's area, bounds excluded: a left press inside opens the catalogue page.
+constexpr int32_t MakerLeft = 590;
+constexpr int32_t MakerTop = 100;
+constexpr int32_t MakerRight = 690;
+constexpr int32_t MakerBottom = 180;
+
 bool EffectsWanted() {
   const DialogProgram& program = TheDialogProgram();
   return program.effectsOn && program.effectsOn();
@@ -163,9 +169,13 @@ void OKillWindowButton::BurstButton(OControl* button) {
   program.burst(*this, x, y, size, colour, ButtonBurstBalls);
 }
 
+bool OKillWindowButton::InMakerArea(int32_t x, int32_t y) {
+  return InRange(x, MakerLeft, MakerRight) && InRange(y, MakerTop, MakerBottom);
+}
+
 void OKillWindowButton::OnKeyDown(int key, int32_t x, int32_t y) {
   if (key == LeftButton) {
-    if (InRange(x, 590, 690) && InRange(y, 100, 180)) {
+    if (InMakerArea(x, y)) {
       const DialogProgram& program = TheDialogProgram();
       const std::string page = program.cataloguePage ? program.cataloguePage() : std::string();
       if (!page.empty()) plat::OpenUrl(page);

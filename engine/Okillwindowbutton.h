@@ -26,6 +26,8 @@ class OKillWindowButton : public OWindow {
   // Button tags: 10 to 19 burst big in colour tag - 10, 20 and more small in colour tag - 20.
   static constexpr int32_t FirstCommandTag = 10;
   static constexpr int32_t FirstSmallBurstTag = 20;
+  // A left press at (x, y) falls into the maker's area, which opens the catalogue page.
+  static bool InMakerArea(int32_t x, int32_t y);
   static constexpr int ButtonBurstBalls = 8;
 
   explicit OKillWindowButton(OKillWindowButton* owner = nullptr);

@@ -268,6 +268,13 @@ void OWindow::PollKeys() {
   }
 }
 
+void OWindow::PollKeys(std::span<const int> keys) {
+  for (const int vk : keys) {
+    if (vk < 0 || vk >= plat::kVirtualKeyCount) continue;
+    KeyState[vk] = HasFocus ? plat::GetAsyncKeyState(vk) : int16_t{0};
+  }
+}
+
 plat::Point OWindow::CursorPosition() const {
   if (Handle == nullptr) return {};
   const plat::Point p = plat::GetCursorPos(Handle);

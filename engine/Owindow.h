@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,11 @@ class OWindow {
   void ApplyRoundRegion();
   void ShowMinimized(bool restore);
   void PollKeys();
+  // Refreshes only the entries of `keys`: a tick that reads a few keys need not ask for all.
+  void PollKeys(std::span<const int> keys);
+  // Posts the window a key-down with key code 0 (the wake-up): its OnKeyDown then runs, on the
+  // UI thread, the work a tick or a notification left for it.
+  void PostWakeUp();
   // Mouse position in logical coordinates, truncated.
   plat::Point CursorPosition() const;
   // Only the rounded rectangle `region` (client pixels, corners of cw x ch) is shown and takes
@@ -197,6 +203,8 @@ class OWindow {
   std::vector<plat::Rect> Unshown;  // drawn, not yet presented; never overlapping, logical
 
  private:
+  // The system's messages, one handler each (OwindowMessages.cpp).
+  friend struct OWindowMessages;
   // Construction steps.
   bool CreateSystemWindow();
   bool CreateBuffers();

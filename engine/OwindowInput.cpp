@@ -1,5 +1,6 @@
-// The window procedure and input routing: system messages become logical mouse positions, keys
-// and buttons for the capturing or focused control, window drags and aspect-keeping sizing.
+// The window procedure and input routing: keys and mouse buttons for the capturing or focused
+// control, hover, window drags and aspect-keeping sizing. Each message's decoding is a row of
+// the table in OwindowMessages.cpp.
 
 #include <algorithm>
 
@@ -43,88 +44,6 @@ LRESULT EngineWindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) 
   auto* window = static_cast<OWindow*>(GetUserData(hwnd));
   if (window == nullptr) return DefWindowProc(hwnd, message, wparam, lparam);
   return window->HandleMessage(hwnd, message, wparam, lparam);
-}
-
-LRESULT OWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  switch (message) {
-    case WM_DESTROY:
-      return OnDestroyMessage(hwnd, message, wparam, lparam);
-    case WM_SIZE:
-      if (wparam == SIZE_RESTORED) ResizeBuffers();
-      break;
-    case WM_SETFOCUS:
-      HasFocus = true;
-      break;
-    case WM_KILLFOCUS:
-      HasFocus = false;
-      break;
-    case WM_PAINT:
-      if (!DrawingOpen && FrameBuffer.Empty()) break;
-      Paint();
-      return 0;
-    case WM_CLOSE: {
-      bool allow = true;
-      if (!Closing) OnClose(allow);
-      if (!allow) return 0;
-      break;
-    }
-    case WM_ERASEBKGND:
-      // Every repaint clears the whole frame to the background first.
-      return 1;
-    case WM_NCHITTEST:
-      return HitTestDrag(lparam, hwnd, message, wparam);
-    case WM_KEYDOWN:
-    case WM_KEYUP: {
-      const Point p = CursorPosition();
-      if (message == WM_KEYDOWN) {
-        // Bit 30: the key was already down, so this press is the keyboard's auto-repeat.
-        KeyRepeat = (static_cast<uint32_t>(lparam) & 0x40000000u) != 0;
-        OnKeyDown(static_cast<int>(wparam), p.x, p.y);
-        KeyRepeat = false;
-      } else {
-        OnKeyUp(static_cast<int>(wparam), p.x, p.y);
-      }
-      break;
-    }
-    case WM_CHAR:
-      OnChar(static_cast<char>(wparam & 0xFF));
-      break;
-    case WM_MOUSEMOVE: {
-      const Point p = ToLogical(LoWord(lparam), HiWord(lparam));
-      OnMouseMove(p.x, p.y);
-      break;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP: {
-      const Point p = ToLogical(LoWord(lparam), HiWord(lparam));
-      const bool down =
-          message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
-      const int key = (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)   ? VK_LBUTTON
-                      : (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP) ? VK_RBUTTON
-                                                                               : VK_MBUTTON;
-      if (down) {
-        OnKeyDown(key, p.x, p.y);
-      } else {
-        OnKeyUp(key, p.x, p.y);
-      }
-      break;
-    }
-    case WM_SIZING:
-      if (lparam != 0) KeepAspect(wparam, *reinterpret_cast<Rect*>(lparam));
-      break;
-    case WM_CAPTURECHANGED:
-      OnCaptureLost();
-      break;
-    default:
-      break;
-  }
-  // A handler may have closed the window; the system window may be gone with it.
-  if (!IsWindow(hwnd)) return 0;
-  return DefWindowProc(hwnd, message, wparam, lparam);
 }
 
 LRESULT OWindow::OnDestroyMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -320,4 +239,8 @@ void OWindow::FocusNextControl() {
     }
   }
   SetFocusControl(nullptr);
+}
+
+void OWindow::PostWakeUp() {
+  if (Handle != nullptr) plat::PostMessage(Handle, plat::WM_KEYDOWN, 0, 0);
 }

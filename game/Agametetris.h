@@ -304,6 +304,8 @@ class AGameTetris : public AGameWindow {
   bool KeyHeldDown(int key) const;
   // The action's bound key or one of its fixed pad keys is held.
   bool ActionHeld(KeyAction action) const;
+  // Refreshes the states of the keys ActionHeld reads for the two moves, and of no other key.
+  void PollMoveKeys();
   void SteerFigure();
   void PushOneBall();
   bool LinesStep();
@@ -323,12 +325,6 @@ class AGameTetris : public AGameWindow {
   void FinishLeave();
   void GameKey(int key);
   static bool ActsWhilePaused(int key);
-  // Commands and their deferred actions (AgametetrisCommands.cpp, AgametetrisScreens.cpp).
+  // Commands and their deferred actions (AgametetrisCommands.cpp).
   void NewGameCommand();
-  void OpenHelpScreen();
-  void OpenMenuScreen();
-  void OpenOptionsScreen();
-  void OpenScoresScreen();
-  void OpenNewGameScreen();
-  void RestartNow();
 };

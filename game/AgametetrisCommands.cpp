@@ -8,15 +8,6 @@
 #include "engine/EngineGlobals.h"
 #include "game/Agametetris.h"
 
-namespace {
-
-template <typename Member>
-AGameWindow::Action AsAction(Member member) {
-  return static_cast<AGameWindow::Action>(member);
-}
-
-}  // namespace
-
 void AGameTetris::OnCommand(OControl* sender, uint16_t code) {
   if (code != NotifyClick) return;
   switch (ButtonOf(sender)) {
@@ -25,7 +16,7 @@ void AGameTetris::OnCommand(OControl* sender, uint16_t code) {
       break;
     case HelpButton:
       PauseMode = true;
-      Defer(AsAction(&AGameTetris::OpenHelpScreen));
+      deferred.Defer(*this, [this] { OpenScreen(Screen::Help); });
       break;
     case MinimiseButton:
       PauseMode = true;
@@ -33,22 +24,22 @@ void AGameTetris::OnCommand(OControl* sender, uint16_t code) {
       PostWakeUp();
       break;
     case WebButton:
-      Defer(&AGameWindow::OpenMakerPage);
+      deferred.Defer(*this, [this] { OpenMakerPage(); });
       break;
     case NewGameButton:
       NewGameCommand();
       break;
     case MenuButton:
       PauseMode = true;
-      Defer(AsAction(&AGameTetris::OpenMenuScreen));
+      deferred.Defer(*this, [this] { OpenScreen(Screen::Menu); });
       break;
     case OptionsButton:
       PauseMode = true;
-      Defer(AsAction(&AGameTetris::OpenOptionsScreen));
+      deferred.Defer(*this, [this] { OpenScreen(Screen::Options); });
       break;
     case ScoresButton:
       PauseMode = true;
-      Defer(AsAction(&AGameTetris::OpenScoresScreen));
+      deferred.Defer(*this, [this] { OpenScreen(Screen::Scores); });
       break;
     default:
       break;
@@ -58,9 +49,9 @@ void AGameTetris::OnCommand(OControl* sender, uint16_t code) {
 void AGameTetris::NewGameCommand() {
   if (score == 0) {
     // Nothing to lose: a new game without a question, started on the UI thread.
-    Defer(AsAction(&AGameTetris::RestartNow));
+    deferred.Defer(*this, [this] { Restart(); });
   } else if (gameOverStage == 0) {
     PauseMode = true;
-    Defer(AsAction(&AGameTetris::OpenNewGameScreen));
+    deferred.Defer(*this, [this] { OpenScreen(Screen::NewGameQuestion); });
   }
 }

@@ -1,5 +1,7 @@
 // The fixed pad controls: a pad plays without any binding, beside the player's four keys.
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/platform/VirtualKeys.h"
 #include "game/Agametetris.h"
@@ -31,6 +33,18 @@ int AGameTetris::PadControlOf(int key) const {
     if (c.vk == key) return c.control;
   }
   return NoPadControl;
+}
+
+void AGameTetris::PollMoveKeys() {
+  // Filled on the stack: the tick runs 150 times a second.
+  std::array<int, 2 + std::size(kPadControls)> polled{};
+  size_t count = 0;
+  polled[count++] = keys[KeyLeft];
+  polled[count++] = keys[KeyRight];
+  for (const PadControl& c : kPadControls) {
+    if (c.control == KeyLeft || c.control == KeyRight) polled[count++] = c.vk;
+  }
+  PollKeys(std::span<const int>(polled.data(), count));
 }
 
 bool AGameTetris::ActionHeld(KeyAction action) const {

@@ -47,27 +47,3 @@ void AGameTetris::OpenScreen(Screen screen) {
 int AGameTetris::TopCategory() const {
   return (gameType + 4) * 10 + skillLevel + 1;
 }
-
-void AGameTetris::OpenHelpScreen() {
-  OpenScreen(Screen::Help);
-}
-
-void AGameTetris::OpenMenuScreen() {
-  OpenScreen(Screen::Menu);
-}
-
-void AGameTetris::OpenOptionsScreen() {
-  OpenScreen(Screen::Options);
-}
-
-void AGameTetris::OpenScoresScreen() {
-  OpenScreen(Screen::Scores);
-}
-
-void AGameTetris::OpenNewGameScreen() {
-  OpenScreen(Screen::NewGameQuestion);
-}
-
-void AGameTetris::RestartNow() {
-  Restart();
-}

@@ -41,7 +41,7 @@ bool AGameTetris::GameStep(uint32_t now) {
     StartResolution(3);
     scoreAtLanding = score;
   }
-  PollKeys();
+  PollMoveKeys();
   // The last balls of added lines start a resolution pass that belongs to this same tick, so
   // the board steps once more. Never a third time: that second step has no balls left to place.
   if (BoardStep()) BoardStep();

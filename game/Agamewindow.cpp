@@ -12,7 +12,3 @@ AGameWindow::AGameWindow() : OKillWindowButton(nullptr) {
 }
 
 AGameWindow::~AGameWindow() = default;
-
-void AGameWindow::PostWakeUp() {
-  if (Handle != nullptr) plat::PostMessage(Handle, plat::WM_KEYDOWN, 0, 0);
-}

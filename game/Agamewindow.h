@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/DeferredAction.h"
 #include "engine/Okillwindowbutton.h"
 
 class ABallStr;
@@ -40,9 +41,6 @@ class AGameWindow : public OKillWindowButton {
     ButtonCount
   };
 
-  // A member operation of the window run on the UI thread at its next OnKeyDown.
-  using Action = void (AGameWindow::*)();
-
   AGameWindow();
 
  protected:
@@ -66,11 +64,6 @@ class AGameWindow : public OKillWindowButton {
   void ShowLevel();
   // The countdown indicator: shown while one more miss is allowed without new lines.
   void ShowCountdown(bool shown);
-  // Posts the window a key-down with key code 0, so that its OnKeyDown runs pending work on the
-  // UI thread.
-  void PostWakeUp();
-  // Stores `action` for the next OnKeyDown and posts the wake-up.
-  void Defer(Action action);
   // Opens the maker's web page in the browser.
   void OpenMakerPage();
   // Which of the side panel's buttons `control` is; ButtonCount for none.
@@ -81,7 +74,8 @@ class AGameWindow : public OKillWindowButton {
   std::array<OButton*, 2> makerButtons{};
   std::array<ABallStr*, ScoreDigitCount> scoreDigits{};
   std::unique_ptr<AStringB> levelLine;
-  Action pendingAction = nullptr;
+  // Work for the UI thread, run at the next OnKeyDown.
+  DeferredAction deferred;
   bool minimiseRequested = false;
   int speedSetting = 1;
   ATetrisBall* countdownBall = nullptr;

@@ -10,19 +10,9 @@ namespace {
 
 constexpr int LeftButton = 1;
 
-// The dialog base opens the maker's page for a left press here.
-bool InMakerArea(int32_t x, int32_t y) {
-  return 590 < x && x < 690 && 100 < y && y < 180;
-}
-
 }  // namespace
 
 void AGameWindow::Restart() {}
-
-void AGameWindow::Defer(Action action) {
-  pendingAction = action;
-  PostWakeUp();
-}
 
 void AGameWindow::OpenMakerPage() {
   // An empty address turns the page off.
@@ -38,12 +28,7 @@ AGameWindow::ButtonId AGameWindow::ButtonOf(const OControl* control) const {
 }
 
 void AGameWindow::OnKeyDown(int key, int32_t x, int32_t y) {
-  if (pendingAction != nullptr) {
-    // Cleared first: the action may open a window whose own messages come back here.
-    const Action action = pendingAction;
-    pendingAction = nullptr;
-    (this->*action)();
-  }
+  deferred.RunPending();
   if (minimiseRequested) {
     minimiseRequested = false;
     ShowMinimized(false);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/platform/Platform.h"
-#include "engine/platform/common/Layout.h"
 #include "graphics/Obitmap.h"
 #include "graphics/Oclip.h"
 
@@ -268,5 +267,5 @@ std::string PlaceFileName(const std::string& name) {
     return plat::ResolvePath(name);
   }
   const std::string relative = name.front() == '\\' ? name.substr(1) : name;
-  return plat::ResolvePath(relative, plat::common::LayoutOf(plat::ExecutableFolder()).assets);
+  return plat::ResolvePath(relative, plat::AssetFolder());
 }

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "app/screens/DeferredAction.h"
 #include "app/screens/QuestionLines.h"
+#include "engine/DeferredAction.h"
 #include "engine/Okillwindowbutton.h"
 
 class OWndExit : public OKillWindowButton {

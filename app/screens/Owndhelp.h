@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/screens/DeferredAction.h"
+#include "engine/DeferredAction.h"
 #include "engine/Okillwindowbutton.h"
 
 class OWndHelp : public OKillWindowButton {

@@ -27,7 +27,7 @@ bool OWndMenu::Open() {
 bool OWndMenu::DestroyScene() {
   for (auto& entry : Entries) entry.reset();
   // Woken only now, so that what the game opens next finds this menu gone.
-  if (wakeGame_ && IsLiveWindow(MainWindow)) screens::PostWakeUp(*MainWindow);
+  if (wakeGame_ && IsLiveWindow(MainWindow)) MainWindow->PostWakeUp();
   wakeGame_ = false;
   return OKillWindowButton::DestroyScene();
 }

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/screens/DeferredAction.h"
 #include "controls/Astringb.h"
+#include "engine/DeferredAction.h"
 #include "engine/Okillwindowbutton.h"
 
 class OWndMenu : public OKillWindowButton {

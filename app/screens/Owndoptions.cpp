@@ -124,7 +124,7 @@ bool OWndOptions::DestroyScene() {
   if (levelChangeNoted_ && IsLiveWindow(MainWindow)) {
     // The game window asks "START NEW" / "GAME ?" when this wake-up reaches it.
     MainWindow->skillToRestore = skillAtOpen_ + 1;
-    screens::PostWakeUp(*MainWindow);
+    MainWindow->PostWakeUp();
   }
   levelChangeNoted_ = false;
   SoundSwitch = SavingSwitch = EffectsSwitch = nullptr;

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/screens/DeferredAction.h"
+#include "engine/DeferredAction.h"
 #include "engine/Okillwindowbutton.h"
 
 class ATetrisBall;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/screens/DeferredAction.h"
 #include "controls/Astringb.h"
+#include "engine/DeferredAction.h"
 #include "engine/Okillwindowbutton.h"
 
 class OEdit;

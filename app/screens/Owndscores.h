@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/screens/DeferredAction.h"
 #include "controls/Astringb.h"
 #include "data/Tscorestable.h"
+#include "engine/DeferredAction.h"
 #include "engine/Okillwindowbutton.h"
 
 class OButton;

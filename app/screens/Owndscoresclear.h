@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "app/screens/DeferredAction.h"
 #include "app/screens/QuestionLines.h"
+#include "engine/DeferredAction.h"
 #include "engine/Okillwindowbutton.h"
 
 class OWndScores;

@@ -61,10 +61,6 @@ void PostClose(OWindow& window) {
   if (window.Handle != nullptr) plat::PostMessage(window.Handle, plat::WM_CLOSE, 0, 0);
 }
 
-void PostWakeUp(OWindow& window) {
-  if (window.Handle != nullptr) plat::PostMessage(window.Handle, plat::WM_KEYDOWN, 0, 0);
-}
-
 void EnableForPage(OControl* button, const std::string& page) {
   if (OGraph::IsLive(button)) button->SetEnabled(!page.empty());
 }

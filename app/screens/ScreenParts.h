@@ -46,8 +46,6 @@ void LiftOwnerPause(OKillWindowButton& screen);
 // Asks the window to close through its own message queue, so that it goes once the handler
 // that asked has returned.
 void PostClose(OWindow& window);
-// Posts the window a key-down with key code 0: its OnKeyDown then runs pending work.
-void PostWakeUp(OWindow& window);
 
 // Opens the maker's catalogue page in the browser (the shell's "open", shown maximised); nothing
 // when the build set no address. The only place the screens take its address from the settings.

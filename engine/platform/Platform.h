@@ -282,5 +282,11 @@ Date LocalDate();
 std::string ResolvePath(std::string_view name, const std::string& base = "");
 // Folder of the running executable, with a trailing separator.
 std::string ExecutableFolder();
+// The folder holding the program's pictures and sounds (clp/ and wav/), with a trailing
+// separator: beside the executable, or the share folder of an installed copy.
+std::string AssetFolder();
+// The folder for the player's own files: beside the executable, or for an installed copy (which
+// cannot expect to write beside itself) the player's data folder when the system names one.
+std::string PlayerDataFolder();
 
 }  // namespace plat

@@ -369,4 +369,26 @@ TEST_F(Input, FocusFlagFollowsTheSystemFocus) {
   EXPECT_NE(window->KeyState['A'] & 0x8000, 0);
 }
 
+// The game's tick polls only the keys it reads: those entries follow the keyboard (and the
+// focus), every other entry keeps what the last full poll saw.
+TEST_F(Input, PollingSomeKeysRefreshesThoseKeysOnly) {
+  LoggingWindow* window = OpenLogging();
+  headless::SetKeyDown('A', true);
+  headless::SetKeyDown('B', true);
+  const int polled[] = {'A', -1, plat::kVirtualKeyCount};
+  window->PollKeys(polled);
+  EXPECT_NE(window->KeyState['A'] & 0x8000, 0);
+  EXPECT_EQ(window->KeyState['B'], 0);
+  window->PollKeys();
+  headless::SetKeyDown('A', false);
+  headless::SetKeyDown('B', false);
+  window->PollKeys(polled);
+  EXPECT_EQ(window->KeyState['A'], 0);
+  EXPECT_NE(window->KeyState['B'] & 0x8000, 0);
+  headless::SetKeyDown('A', true);
+  plat::SendMessage(window->Handle, plat::WM_KILLFOCUS, 0, 0);
+  window->PollKeys(polled);
+  EXPECT_EQ(window->KeyState['A'], 0);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/platform/Platform.h"
+
 namespace plat::common {
 namespace {
 
@@ -81,3 +83,18 @@ std::string IconFile(const std::string& iconFolder, int size) {
 }
 
 }  // namespace plat::common
+
+namespace plat {
+
+std::string AssetFolder() {
+  return common::LayoutOf(ExecutableFolder()).assets;
+}
+
+std::string PlayerDataFolder() {
+  const std::string executable = ExecutableFolder();
+  if (!common::LayoutOf(executable).installed) return executable;
+  const std::string own = common::UserDataFolder();
+  return own.empty() ? executable : own;
+}
+
+}  // namespace plat

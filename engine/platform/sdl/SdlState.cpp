@@ -161,7 +161,9 @@ WindowRecord* LiveRecord(HWND window) {
 void QueueLocked(const Msg& msg) {
   sdl::S().queue.push_back(msg);
   sdl::S().queued.notify_all();
-  if (!sdl::S().wakePending.exchange(true)) sdl::PushUserEvent(sdl::kWake);
+  // The UI thread looks at the queue before every wait, so its own posts need no wake-up.
+  const bool ownPost = sdl::S().videoTried && sdl::S().mainThread == std::this_thread::get_id();
+  if (!ownPost && !sdl::S().wakePending.exchange(true)) sdl::PushUserEvent(sdl::kWake);
 }
 
 }  // namespace plat::common

@@ -113,23 +113,32 @@ TEST(SdlServicesTest, FrameThreadRunsAndStops) {
   EXPECT_FALSE(FrameThreadRunning());
 }
 
-// A post from the frame thread signals the UI thread's wake descriptor, and a signalled wake ends
-// the UI thread's sleep at once: nothing else (the display stays silent here) would end it.
-TEST(SdlServicesTest, APostFromTheFrameThreadWakesTheMessageLoop) {
+// A plain window, with everything queued for the UI thread so far taken and dispatched and the
+// wake descriptor read empty, so that what the test posts next is all there is.
+HWND OpenQuietWindow() {
   WindowParams params;
   params.clientWidth = 100;
   params.clientHeight = 100;
   params.proc = &DefWindowProc;
   HWND window = CreateWindow(params);
-  ASSERT_NE(window, nullptr) << "no X display";
-  const int wakeFd = sdl::S().wakeFd;
-  ASSERT_GE(wakeFd, 0);
+  if (window == nullptr) return nullptr;
   Msg msg;
   PostThreadMessage(WM_USER + 98, 0, 0);
   while (GetMessage(msg) && msg.message != WM_USER + 98) DispatchMessage(msg);
   uint64_t count = 0;
-  while (::read(wakeFd, &count, sizeof count) > 0) {
+  while (sdl::S().wakeFd >= 0 && ::read(sdl::S().wakeFd, &count, sizeof count) > 0) {
   }
+  return window;
+}
+
+// A post from the frame thread signals the UI thread's wake descriptor, and a signalled wake ends
+// the UI thread's sleep at once: nothing else (the display stays silent here) would end it.
+TEST(SdlServicesTest, APostFromTheFrameThreadWakesTheMessageLoop) {
+  HWND window = OpenQuietWindow();
+  ASSERT_NE(window, nullptr) << "no X display";
+  const int wakeFd = sdl::S().wakeFd;
+  ASSERT_GE(wakeFd, 0);
+  Msg msg;
 
   std::atomic<bool> posted = false;
   ASSERT_TRUE(StartFrameThread({[&] {
@@ -165,6 +174,28 @@ TEST(SdlServicesTest, APostFromTheFrameThreadWakesTheMessageLoop) {
   while (GetMessage(msg) && msg.message != WM_USER + 98) delivered |= msg.message == WM_USER + 7;
   EXPECT_TRUE(delivered);
   EXPECT_TRUE(StopFrameThread(1000));
+  DestroyWindow(window);
+}
+
+// The UI thread looks at its queue before every sleep, so a post it makes itself (a window's
+// wake-up key, a translated event) costs no wake: nothing is pushed and the descriptor stays
+// quiet, and the message still comes out of the next GetMessage.
+TEST(SdlServicesTest, APostFromTheUiThreadIsDeliveredWithoutWakingItself) {
+  HWND window = OpenQuietWindow();
+  ASSERT_NE(window, nullptr) << "no X display";
+  const int wakeFd = sdl::S().wakeFd;
+  ASSERT_GE(wakeFd, 0);
+  Msg msg;
+  SDL_FlushEvent(sdl::S().wakeEvent);
+  sdl::S().wakePending = false;
+
+  ASSERT_TRUE(PostMessage(window, WM_KEYDOWN, 0, 0));
+  pollfd wake{wakeFd, POLLIN, 0};
+  EXPECT_EQ(::poll(&wake, 1, 0), 0) << "the UI thread's own post signalled its wake";
+  EXPECT_FALSE(SDL_HasEvent(sdl::S().wakeEvent)) << "the UI thread's own post pushed a wake";
+  ASSERT_TRUE(GetMessage(msg));
+  EXPECT_EQ(msg.message, WM_KEYDOWN);
+  EXPECT_EQ(msg.window, window);
   DestroyWindow(window);
 }
 

@@ -1,12 +1,12 @@
-#include "app/screens/DeferredAction.h"
+#include "engine/DeferredAction.h"
 
 #include <utility>
 
-#include "app/screens/ScreenParts.h"
+#include "engine/Owindow.h"
 
 void DeferredAction::Defer(OWindow& window, std::function<void()> action) {
   action_ = std::move(action);
-  screens::PostWakeUp(window);
+  window.PostWakeUp();
 }
 
 bool DeferredAction::RunPending() {

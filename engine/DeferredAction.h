@@ -1,7 +1,7 @@
 #pragma once
-// A screen's deferred action: work that must not run inside a control's notification or on the
-// frame thread (opening a window, starting the browser). The screen stores it and posts its own
-// window a wake-up; the window's next OnKeyDown, on the UI thread, runs it once.
+// A window's deferred action: work that must not run inside a control's notification or on the
+// frame thread (opening a window, starting the browser). The window stores it and posts itself a
+// wake-up; its next OnKeyDown, on the UI thread, runs it once.
 
 #include <functional>
 
