@@ -199,6 +199,24 @@ TEST(SdlServicesTest, APostFromTheUiThreadIsDeliveredWithoutWakingItself) {
   DestroyWindow(window);
 }
 
+// Where no box can be shown (no display, no helper program) the player still gets the text: it
+// goes to standard error under its caption, and the call returns instead of waiting. SDL starts
+// its box helper with fork(), which can hang the child of a process that has other threads
+// running (as this test binary has, after the sound and frame-thread tests), so the box is
+// shown from a fresh process of its own.
+TEST(SdlMessageBoxDeathTest, WithNoBoxToShowTheTextGoesToStandardErrorAndTheCallReturns) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::setenv("PATH", "/nonexistent", 1);
+        MessageBox("A test of the message box", "Morvane message box");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "Morvane message box: A test of the message box\n");
+}
+
 // The browser is started through xdg-open; a stand-in first on the path writes down the
 // arguments it was given, one a line, so that the test sees what would have been opened.
 class BrowserStandIn : public ::testing::Test {
