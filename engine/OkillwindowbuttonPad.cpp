@@ -99,7 +99,12 @@ void OKillWindowButton::MovePadHighlight(int step) {
 
 void OKillWindowButton::HighlightControl(OControl* control) {
   if (control == nullptr || !TakesInput(control)) {
-    if (PadHighlight() != nullptr && HotControl == padHighlight_) SetHotControl(nullptr);
+    // A control with looks of its own (a switch) hands the hover to the one it shows.
+    OControl* lit = PadHighlight();
+    if (lit != nullptr && HotControl != nullptr &&
+        (HotControl == lit || HotControl->GetParent() == lit)) {
+      SetHotControl(nullptr);
+    }
     padHighlight_ = nullptr;
     return;
   }
