@@ -109,6 +109,7 @@ void OKillWindowButton::HighlightControl(OControl* control) {
     return;
   }
   padHighlight_ = control;
+  padPointer_ = CursorPosition();
   const plat::Point p = *InsideOf(control);
   control->OnMouseMove(p.x, p.y);
 }
@@ -119,4 +120,12 @@ void OKillWindowButton::PadClick(OControl* control) {
   control->OnMouseMove(p.x, p.y);
   control->OnKeyDown(plat::VK_LBUTTON, p.x, p.y);
   if (OGraph::IsLive(control)) control->OnKeyUp(plat::VK_LBUTTON, p.x, p.y);
+}
+
+void OKillWindowButton::OnMouseMove(int32_t x, int32_t y) {
+  if (padPointer_ && PadHighlight() != nullptr && padPointer_->x == x && padPointer_->y == y) {
+    return;
+  }
+  padPointer_.reset();
+  OWindow::OnMouseMove(x, y);
 }

@@ -349,4 +349,26 @@ TEST_F(ScreenPad, TheDPadWalksTheKeyRowsAndButtonsAndAActsOnThem) {
   EXPECT_TRUE(IsOpen(window));
 }
 
+// The desktop reports a pointer that stays put now and then (the crossing events of a grab, seen
+// under X with the pointer resting behind the dialog): such a report leaves the pad's highlight,
+// and only a move of the pointer takes it over.
+TEST_F(ScreenPad, APointerThatStaysPutLeavesTheHighlightAndOneThatMovesTakesIt) {
+  StandInGame* game = OpenGame();
+  OWindow* question = OpenLeaveQuestion(game, "QUIT THE", "GAME ?", ScreenQuit);
+  ASSERT_NE(question, nullptr);
+  headless::MouseMove(question->Handle, 3, 3);
+  headless::DrainMessages();
+  Tap(plat::VK_GAMEPAD_DPAD_DOWN);
+  OControl* yes = ButtonTagged(question, screens::TagYes);
+  ASSERT_EQ(question->HotControl, yes);
+  headless::MouseMove(question->Handle, 3, 3);
+  headless::DrainMessages();
+  EXPECT_EQ(question->HotControl, yes);
+  EXPECT_NE(yes->ControlState & StateHover, 0u);
+  headless::MouseMove(question->Handle, 4, 3);
+  headless::DrainMessages();
+  EXPECT_EQ(question->HotControl, nullptr) << "the pointer moved: it has the say again";
+  EXPECT_EQ(yes->ControlState & StateHover, 0u);
+}
+
 }  // namespace

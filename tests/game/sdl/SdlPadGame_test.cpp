@@ -1,5 +1,6 @@
 // The game on the desktop backend, played with a game controller: a virtual controller attached
-// by the test while the game runs slides the figure with its D-pad and turns it with A.
+// by the test while the game runs slides the figure with its D-pad and turns it with A, and walks
+// the options window that a click opened while the pointer rests where it clicked.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -13,11 +14,17 @@
 #include "app/Globals.h"
 #include "app/Random.h"
 #include "app/Templates.h"
+#include "app/screens/Owndoptions.h"
+#include "controls/Obutton.h"
 #include "engine/EngineGlobals.h"
 #include "engine/Oscriptwindow.h"
 #include "engine/platform/Platform.h"
 #include "game/Agametetris.h"
 #include "game/Atetrisfigure.h"
+
+// Xlib defines macros (None, Status) that clash with GoogleTest: it comes after it.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -129,6 +136,67 @@ TEST_F(SdlPadGame, TheDPadSlidesTheFigureAndATurnsIt) {
   });
   SetButton(SDL_CONTROLLER_BUTTON_A, false);
   EXPECT_TRUE(turned) << "A did not rotate the figure";
+
+  // Start pauses the game, and again goes on.
+  for (const bool paused : {true, false}) {
+    SetButton(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_TRUE(PumpUntil([paused](AGameTetris& game) { return game.PauseMode == paused; }))
+        << (paused ? "Start did not pause" : "Start did not go on");
+    SetButton(SDL_CONTROLLER_BUTTON_START, false);
+    PumpUntil([](AGameTetris&) { return plat::GetAsyncKeyState(plat::VK_GAMEPAD_MENU) == 0; });
+  }
+}
+
+// A click on OPTIONS opens the window; the pointer stays on the game's button behind it. The
+// pad's walk draws its highlight all the same: the pointer at rest is no move of the player's
+// (under X the grab that a hover takes reports the resting pointer again).
+TEST_F(SdlPadGame, ThePadsHighlightStaysWhileThePointerRestsBehindTheDialog) {
+  ASSERT_EQ(OpenGameScreen(ScreenColumnGame), 0) << "no X display";
+  ASSERT_TRUE(PumpUntil(FigureWaits)) << "the first figure never came";
+  ASSERT_NO_FATAL_FAILURE(PlugInPad());
+  const SDL_JoystickID id = SDL_JoystickInstanceID(pad_);
+  ASSERT_TRUE(
+      PumpUntil([id](AGameTetris&) { return SDL_GameControllerFromInstanceID(id) != nullptr; }));
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  plat::Point button{};
+  PumpUntil([&button](AGameTetris& game) {
+    const plat::Rect frame = plat::GetWindowRect(game.Handle);
+    const OButton* options = game.buttons[AGameWindow::OptionsButton];
+    button = {frame.left + static_cast<int>(options->Position.X + options->Size.W / 2),
+              frame.top + static_cast<int>(options->Position.Y + options->Size.H / 2)};
+    return true;
+  });
+  XTestFakeMotionEvent(display, -1, button.x, button.y, 0);
+  XFlush(display);
+  PumpUntil([](AGameTetris& game) { return game.HotControl != nullptr; });
+  XTestFakeButtonEvent(display, 1, True, 0);
+  XTestFakeButtonEvent(display, 1, False, 0);
+  XFlush(display);
+  ASSERT_TRUE(PumpUntil([](AGameTetris&) { return FirstOpen<OWndOptions>() != nullptr; }));
+
+  // Down to the sound switch, the speed bar and on to the skill boxes: each control the walk
+  // stands on keeps its hover.
+  int lit = 0;
+  for (int step = 0; step < 6; ++step) {
+    SetButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    PumpUntil([](AGameTetris&) { return plat::GetAsyncKeyState(plat::VK_GAMEPAD_DPAD_DOWN) != 0; });
+    SetButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    PumpUntil([](AGameTetris&) { return plat::GetAsyncKeyState(plat::VK_GAMEPAD_DPAD_DOWN) == 0; });
+    // A few more rounds of the loop, for whatever the desktop reports after the step.
+    int rounds = 0;
+    PumpUntil([&rounds](AGameTetris&) { return ++rounds > 20; });
+    std::lock_guard lock(EngineLock);
+    const OWndOptions* options = FirstOpen<OWndOptions>();
+    ASSERT_NE(options, nullptr);
+    if (options->PadOnSpeed) continue;
+    const OControl* hot = options->HotControl;
+    EXPECT_TRUE(hot != nullptr && (hot->ControlState & StateHover) != 0)
+        << "step " << step << ": the highlight was lost";
+    lit += hot != nullptr ? 1 : 0;
+  }
+  EXPECT_EQ(lit, 5);
+  XCloseDisplay(display);
 }
 
 }  // namespace
