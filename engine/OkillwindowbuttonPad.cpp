@@ -123,8 +123,11 @@ void OKillWindowButton::PadClick(OControl* control) {
 }
 
 void OKillWindowButton::OnMouseMove(int32_t x, int32_t y) {
-  if (padPointer_ && PadHighlight() != nullptr && padPointer_->x == x && padPointer_->y == y) {
-    return;
+  // Asked of the system rather than read from the report: a report made for another window's
+  // crossing may carry coordinates measured elsewhere.
+  if (padPointer_ && PadHighlight() != nullptr) {
+    const plat::Point now = CursorPosition();
+    if (now.x == padPointer_->x && now.y == padPointer_->y) return;
   }
   padPointer_.reset();
   OWindow::OnMouseMove(x, y);

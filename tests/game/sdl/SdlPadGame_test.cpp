@@ -174,6 +174,9 @@ TEST_F(SdlPadGame, ThePadsHighlightStaysWhileThePointerRestsBehindTheDialog) {
   XTestFakeButtonEvent(display, 1, False, 0);
   XFlush(display);
   ASSERT_TRUE(PumpUntil([](AGameTetris&) { return FirstOpen<OWndOptions>() != nullptr; }));
+  // The player's hand goes to the pad: the window has settled by the first step.
+  int settle = 0;
+  PumpUntil([&settle](AGameTetris&) { return ++settle > 300; });
 
   // Down to the sound switch, the speed bar and on to the skill boxes: each control the walk
   // stands on keeps its hover.
