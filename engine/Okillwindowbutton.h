@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Owindow.h"
@@ -43,6 +44,8 @@ class OKillWindowButton : public OWindow {
                               plat::LPARAM lparam) override;
   void Tick(uint32_t now) override;
   void OnKeyDown(int key, int32_t x, int32_t y) override;
+  // A pointer that has not moved leaves the pad's highlight where it is.
+  void OnMouseMove(int32_t x, int32_t y) override;
   void OnControlNotify(OControl* sender, uint16_t code) override;
 
   // ---- Slots added after OWindow's -------------------------------------------------------
@@ -102,6 +105,10 @@ class OKillWindowButton : public OWindow {
   void MovePadHighlight(int step);
   bool TakesInput(const OControl* control) const;
   OControl* padHighlight_ = nullptr;
+  // Where the pointer stood when the pad last moved the highlight. A desktop reports a pointer
+  // that stays put now and then (a grab's crossing events, a window mapped under it); only a move
+  // away from here is the player taking the mouse.
+  std::optional<plat::Point> padPointer_;
   void AddFramePieces();
   void AddDimOverlay();
   void FillDimOverlay();

@@ -99,11 +99,17 @@ void OKillWindowButton::MovePadHighlight(int step) {
 
 void OKillWindowButton::HighlightControl(OControl* control) {
   if (control == nullptr || !TakesInput(control)) {
-    if (PadHighlight() != nullptr && HotControl == padHighlight_) SetHotControl(nullptr);
+    // A control with looks of its own (a switch) hands the hover to the one it shows.
+    OControl* lit = PadHighlight();
+    if (lit != nullptr && HotControl != nullptr &&
+        (HotControl == lit || HotControl->GetParent() == lit)) {
+      SetHotControl(nullptr);
+    }
     padHighlight_ = nullptr;
     return;
   }
   padHighlight_ = control;
+  padPointer_ = CursorPosition();
   const plat::Point p = *InsideOf(control);
   control->OnMouseMove(p.x, p.y);
 }
@@ -114,4 +120,15 @@ void OKillWindowButton::PadClick(OControl* control) {
   control->OnMouseMove(p.x, p.y);
   control->OnKeyDown(plat::VK_LBUTTON, p.x, p.y);
   if (OGraph::IsLive(control)) control->OnKeyUp(plat::VK_LBUTTON, p.x, p.y);
+}
+
+void OKillWindowButton::OnMouseMove(int32_t x, int32_t y) {
+  // Asked of the system rather than read from the report: a report made for another window's
+  // crossing may carry coordinates measured elsewhere.
+  if (padPointer_ && PadHighlight() != nullptr) {
+    const plat::Point now = CursorPosition();
+    if (now.x == padPointer_->x && now.y == padPointer_->y) return;
+  }
+  padPointer_.reset();
+  OWindow::OnMouseMove(x, y);
 }

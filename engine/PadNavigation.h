@@ -22,5 +22,20 @@ constexpr int PadStep(int key) {
   }
 }
 
+// -1 for a step to the left, 1 to the right, 0 for any other key: a control that takes a value
+// along a line (a bar) moves it with these while up and down go on through the window.
+constexpr int PadSideStep(int key) {
+  switch (key) {
+    case plat::VK_GAMEPAD_DPAD_LEFT:
+    case plat::VK_GAMEPAD_LEFT_THUMBSTICK_LEFT:
+      return -1;
+    case plat::VK_GAMEPAD_DPAD_RIGHT:
+    case plat::VK_GAMEPAD_LEFT_THUMBSTICK_RIGHT:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 constexpr int PadChooseKey = plat::VK_GAMEPAD_A;
 constexpr int PadBackKey = plat::VK_GAMEPAD_B;

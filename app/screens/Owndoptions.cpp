@@ -113,6 +113,7 @@ void OWndOptions::SetSpeed(int n) {
     SpeedMarker->MoveTo(SpeedX + SpeedCell * n, SpeedY, 0);
     SpeedMarker->SetVisible(true);
   }
+  speedShown_ = n;
   if (n >= 0 && n < Speeds && speedSetting_ != nullptr) *speedSetting_ = n;
 }
 
@@ -142,6 +143,7 @@ void OWndOptions::OnClose(bool& /*allow*/) {
 
 void OWndOptions::OnKeyDown(int key, int32_t x, int32_t y) {
   Deferred.RunPending();
+  if (PadOptionKey(key)) return;
   if (InRange(x, SpeedX, SpeedX + SpeedCell * Speeds) &&
       InRange(y, SpeedY, SpeedY + SpeedBarHeight)) {
     SetSpeed((x - SpeedX) / SpeedCell);

@@ -3,10 +3,12 @@
 // at once; the speed bar and the three skill boxes (radio buttons) change the game window at
 // once too. Cancel puts back everything changed here; OK keeps it, restarts a game without
 // points at a new skill level, or, when the game already has points, lets the game window ask
-// whether to start anew. The keys button leads to the key configuration window.
+// whether to start anew. The keys button leads to the key configuration window. A pad walks the
+// window from top to bottom, the speed bar included (OwndoptionsPad.cpp).
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/DeferredAction.h"
 #include "engine/Okillwindowbutton.h"
@@ -36,6 +38,7 @@ class OWndOptions : public OKillWindowButton {
   bool DestroyScene() override;
   // Closed from outside: as Cancel.
   void OnClose(bool& allow) override;
+  void Tick(uint32_t now) override;
   void OnKeyDown(int key, int32_t x, int32_t y) override;
   void OnControlNotify(OControl* sender, uint16_t code) override;
   void OnCommand(OControl* sender, uint16_t code) override;
@@ -50,6 +53,9 @@ class OWndOptions : public OKillWindowButton {
   std::array<ATetrisBall*, Speeds> SpeedBalls{};
   ATetrisBall* SpeedMarker = nullptr;
   DeferredAction Deferred;
+  // The speed bar holds the pad's highlight: its marker pulses, and left and right move it.
+  bool PadOnSpeed = false;
+  static constexpr int32_t MarkerPulseStep = 8;
 
  private:
   OCheckbox* AddSwitch(int offPrototype, int onPrototype, double x, double y, bool on);
@@ -62,6 +68,13 @@ class OWndOptions : public OKillWindowButton {
   void Restore();
   void Answered();
   void OpenKeys();
+  // The pad (OwndoptionsPad.cpp). True when the key was the pad's and was used here.
+  bool PadOptionKey(int key);
+  bool PadSpeedKey(int key);
+  // The D-pad's way down the window; null stands for the speed bar, which is no control.
+  std::vector<OControl*> PadStops() const;
+  void MovePadMark(int step);
+  void MarkSpeedBar(bool marked);
 
   int* speedSetting_;
   std::array<int, 4>* keys_;
@@ -71,6 +84,7 @@ class OWndOptions : public OKillWindowButton {
   bool effectsAtOpen_ = true;
   int skillAtOpen_ = 0;
   int speedAtOpen_ = 0;
+  int speedShown_ = 0;
   bool levelChangeNoted_ = false;
   bool answered_ = false;
 };

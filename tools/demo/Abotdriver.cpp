@@ -1,6 +1,7 @@
 #include "tools/demo/Abotdriver.h"
 
 #include "engine/EngineGlobals.h"
+#include "engine/platform/VirtualKeys.h"
 #include "engine/platform/headless/Headless.h"
 #include "game/Agametetris.h"
 #include "game/Atetrisfigure.h"
@@ -8,6 +9,7 @@
 void ABotDriver::Attach(AGameTetris& game) {
   Detach();
   game_ = &game;
+  pad_ = withPad;
   game.events = this;
   bot_ = ABotPlayer();
   lastTick_ = game.LastTick;
@@ -17,16 +19,38 @@ void ABotDriver::Attach(AGameTetris& game) {
 
 void ABotDriver::Detach() {
   if (game_ == nullptr) return;
-  if (IsLiveWindow(game_)) {
-    SetSideways(false, false);
-    if (game_->events == this) game_->events = nullptr;
-  }
+  // The pad is let go of even when its game has gone: a held D-pad would repeat into the next
+  // window.
+  if (IsLiveWindow(game_) || pad_) SetSideways(false, false);
+  if (IsLiveWindow(game_) && game_->events == this) game_->events = nullptr;
   game_ = nullptr;
 }
 
 void ABotDriver::SetSideways(bool left, bool right) {
+  if (pad_) {
+    HoldPad(plat::VK_GAMEPAD_DPAD_LEFT, padLeft_, left);
+    HoldPad(plat::VK_GAMEPAD_DPAD_RIGHT, padRight_, right);
+    return;
+  }
   headless::SetKeyDown(game_->keys[AGameTetris::KeyLeft], left);
   headless::SetKeyDown(game_->keys[AGameTetris::KeyRight], right);
+}
+
+// A held button goes down once and up once, as a thumb holds it.
+void ABotDriver::HoldPad(int vk, bool& held, bool down) {
+  if (held == down) return;
+  held = down;
+  headless::PadButton(0, vk, down);
+}
+
+void ABotDriver::Press(int action) {
+  if (!pad_) {
+    headless::PressKey(game_->keys[static_cast<std::size_t>(action)]);
+    return;
+  }
+  const int vk = action == AGameTetris::KeyRotate ? plat::VK_GAMEPAD_A : plat::VK_GAMEPAD_B;
+  headless::PadButton(0, vk, true);
+  headless::PadButton(0, vk, false);
 }
 
 bool ABotDriver::Play() {
@@ -47,8 +71,8 @@ bool ABotDriver::Play() {
   }
   const ABotPlayer::Keys keys = bot_.Decide(*game_);
   SetSideways(keys.left, keys.right);
-  if (keys.rotate) headless::PressKey(game_->keys[AGameTetris::KeyRotate]);
-  if (keys.fast) headless::PressKey(game_->keys[AGameTetris::KeyFast]);
+  if (keys.rotate) Press(AGameTetris::KeyRotate);
+  if (keys.fast) Press(AGameTetris::KeyFast);
   return false;
 }
 
@@ -60,7 +84,7 @@ void ABotDriver::PlayCarelessly() {
   const ATetrisFigure* figure = game_->figure.get();
   if (!sliding && figure != nullptr && !figure->balls.empty() &&
       figure->speed != ATetrisFigure::FastSpeed) {
-    headless::PressKey(game_->keys[AGameTetris::KeyFast]);
+    Press(AGameTetris::KeyFast);
   }
 }
 

@@ -3,7 +3,8 @@
 // gives the window the keys the bot chose, as the system would deliver them, and counts the
 // game's ticks, figures and explosions. After a given number of figures it may turn careless
 // and send every further figure to the left edge and up, which brings a game to its end in a few
-// hundred ticks instead of tens of thousands.
+// hundred ticks instead of tens of thousands. It plays with the keys the game has bound, or with
+// a pad's fixed controls (the D-pad slides, A rotates, B is the fast move).
 
 #include <cstdint>
 #include <vector>
@@ -30,6 +31,8 @@ class ABotDriver : public AGameEvents {
 
   // Figures the bot places before it turns careless; 0 keeps it careful to the end.
   int carelessAfter = 0;
+  // The next game attached is played with pad 0 instead of the keys.
+  bool withPad = false;
 
   void FigureStarted(const AGameTetris& game) override;
   void FigureLanded(const AGameTetris& game, const std::vector<int>& cells) override;
@@ -44,9 +47,15 @@ class ABotDriver : public AGameEvents {
 
   bool Careless() const { return carelessAfter > 0 && figures_ > carelessAfter; }
   void SetSideways(bool left, bool right);
+  // One press of the game's rotate or fast-move control.
+  void Press(int action);
+  void HoldPad(int vk, bool& held, bool down);
   void PlayCarelessly();
 
   AGameTetris* game_ = nullptr;
+  bool pad_ = false;
+  bool padLeft_ = false;
+  bool padRight_ = false;
   ABotPlayer bot_;
   uint32_t lastTick_ = 0;
   long ticks_ = 0;

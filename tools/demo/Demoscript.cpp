@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/Globals.h"
 #include "app/screens/Owndexit.h"
 #include "app/screens/Owndintro.h"
 #include "app/screens/Owndmenu.h"
@@ -10,6 +11,7 @@
 #include "app/screens/Owndscores.h"
 #include "app/screens/ScreenParts.h"
 #include "controls/Oedit.h"
+#include "engine/platform/VirtualKeys.h"
 #include "engine/platform/headless/Headless.h"
 #include "game/Agametetris.h"
 
@@ -19,6 +21,22 @@ namespace {
 
 const char* TypeName(int type) {
   return OWndMenu::EntryTexts[static_cast<std::size_t>(type)];
+}
+
+void TapPad(int vk) {
+  headless::PadButton(0, vk, true);
+  headless::PadButton(0, vk, false);
+}
+
+// The pad's first press only shows the highlight, on the type being played; the D-pad then
+// walks down to the entry and A chooses it.
+void ChooseMenuEntryByPad(int entry) {
+  const int playing = GameCode - 4;
+  TapPad(plat::VK_GAMEPAD_DPAD_DOWN);
+  for (int i = 0; i < (entry - playing + OWndMenu::EntryCount) % OWndMenu::EntryCount; ++i) {
+    TapPad(plat::VK_GAMEPAD_DPAD_DOWN);
+  }
+  TapPad(plat::VK_GAMEPAD_A);
 }
 
 }  // namespace
@@ -105,7 +123,13 @@ void DemoScript::AddGameSteps(std::vector<ADemoDirector::Step>& steps, int type,
           OWndMenu* menu = Find<OWndMenu>();
           return menu != nullptr && menu->Owner != nullptr ? menu : nullptr;
         },
-        [type](OWindow& menu) { ClickMenuEntry(menu, type + 1); }));
+        [type](OWindow& menu) {
+          if (type + 1 == PadGameType) {
+            ChooseMenuEntryByPad(type + 1);
+          } else {
+            ClickMenuEntry(menu, type + 1);
+          }
+        }));
     return;
   }
   steps.push_back([this] {
@@ -130,6 +154,7 @@ ADemoDirector::Step DemoScript::StartGame(int type) {
     game->speedSetting = DemoSpeed;
     game->ShowLevel();
     driver_.carelessAfter = 0;
+    driver_.withPad = type == PadGameType;
     driver_.Attach(*game);
     gamePictured_ = false;
     gameStarted_ = std::chrono::steady_clock::now();
@@ -163,8 +188,9 @@ void DemoScript::GameLine(int type) {
   const double played =
       static_cast<double>(driver_.Ticks()) / AGameTetris::SpeedRate(game_->speedSetting);
   char line[160];
-  std::snprintf(line, sizeof line, "game %s: score %d, %ld ticks, %.1f s of play, %.1f s wall",
-                TypeName(type), static_cast<int>(game_->score), driver_.Ticks(), played, wall);
+  std::snprintf(line, sizeof line, "game %s: score %d, %ld ticks, %.1f s of play, %.1f s wall%s",
+                TypeName(type), static_cast<int>(game_->score), driver_.Ticks(), played, wall,
+                type == PadGameType ? ", played with the pad" : "");
   out_ << line << std::endl;
   ++games_;
   resultExpected_ = game_->score > 0;

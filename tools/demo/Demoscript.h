@@ -3,6 +3,7 @@
 // the intro, picks "Column" in the start menu, lets the bot play a game of each type at speed 4
 // to its end, enters the result under the name "DEMO", opens the Top10 table, goes on to the
 // next type through the game menu, and after the last table quits through the quit question.
+// The Deuce game is chosen in the game menu and played with a pad's controls alone.
 // Every screen it meets is written as a PNG into the pictures folder, and one line per screen
 // and per game goes to the output.
 
@@ -30,6 +31,8 @@ class DemoScript {
  public:
   static constexpr const char* PlayerName = "DEMO";
   static constexpr int DemoSpeed = 4;
+  // The game type played with the pad (Deuce).
+  static constexpr int PadGameType = 1;
   // How long a screen is left to settle (letters dropping, buttons appearing) before its
   // picture is taken, in ms of the program's time.
   static constexpr uint32_t SettleMs = 1500;
