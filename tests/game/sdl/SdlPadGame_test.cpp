@@ -21,6 +21,7 @@
 #include "engine/platform/Platform.h"
 #include "game/Agametetris.h"
 #include "game/Atetrisfigure.h"
+#include "support/VirtualPad.h"
 
 // Xlib defines macros (None, Status) that clash with GoogleTest: it comes after it.
 #include <X11/Xlib.h>
@@ -80,13 +81,7 @@ class SdlPadGame : public ::testing::Test {
 
   // A virtual game controller plugged in while the game runs.
   void PlugInPad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Morvane test pad";
-    index_ = SDL_JoystickAttachVirtualEx(&desc);
+    index_ = testsupport::AttachVirtualPad();
     ASSERT_GE(index_, 0) << SDL_GetError();
     pad_ = SDL_JoystickOpen(index_);
     ASSERT_NE(pad_, nullptr) << SDL_GetError();

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlState.h"
+#include "support/VirtualPad.h"
 
 namespace {
 
@@ -50,13 +51,7 @@ TEST(SdlPadsTest, AVirtualControllerPlugsInPressesAndPullsOut) {
   SetActiveWindow(window);
   PumpFor([] { return false; });
 
-  SDL_VirtualJoystickDesc desc{};
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-  desc.name = "Morvane test pad";
-  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  const int index = testsupport::AttachVirtualPad();
   ASSERT_GE(index, 0) << SDL_GetError();
   ASSERT_TRUE(SDL_IsGameController(index)) << "the virtual pad is no game controller";
   SDL_Joystick* pad = SDL_JoystickOpen(index);
