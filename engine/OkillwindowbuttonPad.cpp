@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "controls/Ocontrol.h"
+#include "engine/DialogTags.h"
 #include "engine/Okillwindowbutton.h"
 #include "engine/PadNavigation.h"
 
 namespace {
-
-constexpr int32_t TagYes = 15;
-constexpr int32_t TagNo = 11;
-constexpr int32_t TagClose = 14;
 
 // A point of the control that its own hit test takes (a switch takes only part of its box).
 std::optional<plat::Point> InsideOf(OControl* control) {
@@ -62,9 +59,9 @@ bool OKillWindowButton::PadKey(int key) {
   OControl* target = nullptr;
   if (key == PadChooseKey) {
     target = PadHighlight();
-    if (target == nullptr) target = TaggedControl({TagYes, TagClose});
+    if (target == nullptr) target = TaggedControl({DialogTagYes, DialogTagClose});
   } else if (key == PadBackKey) {
-    target = TaggedControl({TagNo, TagClose});
+    target = TaggedControl({DialogTagNo, DialogTagClose});
   }
   if (target == nullptr) return false;
   PadClick(target);
@@ -91,7 +88,7 @@ void OKillWindowButton::MovePadHighlight(int step) {
     const std::ptrdiff_t index = ((at - order.begin()) + step + count) % count;
     next = order[static_cast<size_t>(index)];
   } else {
-    next = TaggedControl({TagYes, TagClose});
+    next = TaggedControl({DialogTagYes, DialogTagClose});
     if (next == nullptr) next = step > 0 ? order.front() : order.back();
   }
   HighlightControl(next);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/DialogTags.h"
+
 class OButton;
 class OClip;
 class OControl;
@@ -21,10 +23,10 @@ constexpr int CornerSize = 30;
 constexpr int32_t DragAreaHeight = 80;
 
 // Button tags: the command a screen's button stands for.
-constexpr int32_t TagYes = 15;
-constexpr int32_t TagNo = 11;
+constexpr int32_t TagYes = DialogTagYes;
+constexpr int32_t TagNo = DialogTagNo;
 constexpr int32_t TagSecondary = 13;
-constexpr int32_t TagClose = 14;
+constexpr int32_t TagClose = DialogTagClose;
 
 // The creation parameters of the next window: client size, background and style 3.
 void SetNextScreen(int width, int height, uint32_t background = DialogBackground);
